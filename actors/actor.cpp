@@ -1,0 +1,57 @@
+// Construction, the base sprite drawing and the list helpers shared by every actor.
+#include "actors/actor.h"
+
+#include <atomic>
+
+#include "game/game_state.h"
+
+namespace zw {
+
+namespace {
+std::atomic<long> liveActors{0};
+}
+
+const char* className(ActorClass actorClass) {
+  switch (actorClass) {
+    case ActorClass::Actor: return "Actor";
+    case ActorClass::Person: return "Person";
+    case ActorClass::Quoppler: return "Quoppler";
+    case ActorClass::Player: return "Player";
+    case ActorClass::Zwackel: return "Zwackel";
+    case ActorClass::Sparkle: return "Sparkle";
+  }
+  return "Actor";
+}
+
+Actor::Actor(Game& game) : id(game.nextActorId++) { ++liveActors; }
+
+Actor::~Actor() { --liveActors; }
+
+long Actor::liveCount() { return liveActors.load(); }
+
+bool Actor::isPerson() const {
+  ActorClass c = actorClass();
+  return c != ActorClass::Actor && c != ActorClass::Sparkle;
+}
+
+void Actor::draw(Game& game) {
+  const Person& focus = *game.focusActor;
+  int sx = x - 8 - focus.x + game.screenWidth / 2;
+  int sy = y - 8 - focus.y + game.screenHeight / 2;
+  game.canvas.drawImage(*game.spriteSheet, float(sx), float(sy), kind * 8 + animFrame);
+}
+
+void Actor::update(Game&) {}
+
+Person::Person(Game& game) : Actor(game), speed(game.personSpeed) {}
+
+void removeActor(ActorList& list, const Actor* actor) {
+  list.removeFirstWhere([actor](const ActorPtr& entry) { return entry.get() == actor; });
+}
+
+std::shared_ptr<Person> asPerson(const ActorPtr& actor) {
+  if (!actor || !actor->isPerson()) return nullptr;
+  return std::static_pointer_cast<Person>(actor);
+}
+
+}  // namespace zw

@@ -1,0 +1,77 @@
+// The actors: everything that moves or animates on the map, and the list that holds them.
+#pragma once
+
+#include <memory>
+
+#include "platform/ordered_list.h"
+
+namespace zw {
+
+struct Game;
+class Person;
+
+enum ActorKind : int { KindPerson = 0, KindPlayer = 1, KindQuoppler = 2, KindSparkle = 3, KindZwackel = 4 };
+
+// Compass headings; y grows to the south.
+enum Heading : int { NoHeading = 0, North, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest };
+
+enum class ActorClass { Actor, Person, Quoppler, Player, Zwackel, Sparkle };
+
+const char* className(ActorClass actorClass);
+
+// Actors are shared: the list owns them, and the focus, contacts, the update pass's snapshot
+// and a running enumeration keep an actor that left the list alive for as long as they name it.
+class Actor {
+ public:
+  explicit Actor(Game& game);
+  virtual ~Actor();
+  Actor(const Actor&) = delete;
+  Actor& operator=(const Actor&) = delete;
+
+  virtual ActorClass actorClass() const { return ActorClass::Actor; }
+  bool isPerson() const;
+
+  // Draws the sprite cell kind x 8 + animFrame centred on the actor, relative to the focus.
+  virtual void draw(Game& game);
+  virtual void update(Game& game);
+
+  // Actors alive right now, in the list or not; lets tests show nothing piles up.
+  static long liveCount();
+
+  const int id;  // construction order over the whole run, from 1
+  int animFrame = 0;
+  int kind = KindPerson;
+  int x = 0;
+  int y = 0;
+  std::shared_ptr<Person> contact;
+  int reach = 8;
+};
+
+class Person : public Actor {
+ public:
+  explicit Person(Game& game);
+  ActorClass actorClass() const override { return ActorClass::Person; }
+  void update(Game& game) override;
+
+  int heading = NoHeading;
+  int diamonds = 0;
+  int stepsLeft = 0;
+  int speed;
+};
+
+using ActorPtr = std::shared_ptr<Actor>;
+using ActorList = OrderedList<ActorPtr>;
+
+// 1 when both coordinate differences are below r, else 0.
+inline int withinReach(int x1, int x2, int y1, int y2, int r) {
+  int dx = x1 - x2, dy = y1 - y2;
+  return (dx < 0 ? -dx : dx) < r && (dy < 0 ? -dy : dy) < r ? 1 : 0;
+}
+
+// Removes the list entry holding exactly this actor, if any.
+void removeActor(ActorList& list, const Actor* actor);
+
+// The Person-typed view of an actor, or none for a Sparkle or a plain Actor.
+std::shared_ptr<Person> asPerson(const ActorPtr& actor);
+
+}  // namespace zw

@@ -1,0 +1,121 @@
+// How a villager lives: re-planning, reacting to touches, walking, bouncing off walls and
+// gathering diamonds. Quopplers run the same update.
+#include "actors/quoppler.h"
+#include "actors/sparkle.h"
+#include "game/game_state.h"
+
+namespace zw {
+
+namespace {
+
+// Looks along the row or column for diamonds; the last one found decides the heading.
+void searchForDiamonds(Person& p, const Game& game, int search) {
+  int column = p.x / kTileSize, row = p.y / kTileSize;
+  auto holdsDiamond = [&](int c, int r) { return game.tiles.inside(c, r) && game.tiles.at(c, r) == Diamond; };
+  if (search == 1) {
+    for (int g = 1; g <= game.mapWidth - 2; ++g) {
+      if (holdsDiamond(g, row)) p.heading = g < column ? West : East;
+    }
+  } else if (search == 2) {
+    for (int h = 1; h <= game.mapHeight - 2; ++h) {
+      if (holdsDiamond(column, h)) p.heading = row < h ? South : North;
+    }
+  }
+}
+
+void replan(Person& p, Game& game) {
+  --p.stepsLeft;
+  if (p.stepsLeft < 0) {
+    searchForDiamonds(p, game, game.random.rand(0, 10));
+    p.stepsLeft = 10;
+  }
+}
+
+int randomHeading(Game& game) { return static_cast<int>(game.random.rnd(1, 8)); }
+
+void reactToContact(Person& p, Game& game) {
+  if (!p.contact) return;
+  std::shared_ptr<Person> other = p.contact;
+  if (p.kind == KindQuoppler) Sparkle::spawnAt(game, other->x, other->y);
+  if (other->kind == KindQuoppler && p.kind == KindPerson) {
+    if (p.diamonds > 0) {
+      p.diamonds /= 2;
+      p.heading = other->heading;
+      other->heading = randomHeading(game);
+    } else {
+      auto quoppler = makeActor<Quoppler>(game);
+      quoppler->x = p.x;
+      quoppler->y = p.y;
+      quoppler->heading = p.heading;
+      removeActor(game.actors, &p);
+      game.actors.addLast(quoppler);
+      game.tickerText = "Einen hats erwischt: quoppeD :(";
+    }
+  } else if (other->kind == KindPlayer) {
+    if (game.focusActor->heading > 0) {
+      p.heading = game.focusActor->heading;
+    } else {
+      p.heading += 4;
+      if (p.heading > 8) p.heading -= 8;
+    }
+  } else {
+    p.heading = randomHeading(game);
+  }
+  p.contact = nullptr;
+}
+
+// One step along the heading; a blocked axis is skipped and reflects the heading. Diagonals
+// test their two axes in the order the table gives, the second outcome winning.
+void walk(Person& p, const TileGrid& tiles) {
+  const int s = p.speed;
+  auto stepY = [&](int dy, int bounced) {
+    if (tiles.blocksPoint(p.x, p.y + dy)) p.heading = bounced; else p.y += dy;
+  };
+  auto stepX = [&](int dx, int bounced) {
+    if (tiles.blocksPoint(p.x + dx, p.y)) p.heading = bounced; else p.x += dx;
+  };
+  switch (p.heading) {
+    case North: stepY(-s, South); break;
+    case NorthEast: stepY(-s, SouthEast); stepX(s, NorthWest); break;
+    case East: stepX(s, West); break;
+    case SouthEast: stepX(s, SouthWest); stepY(s, NorthEast); break;
+    case South: stepY(s, North); break;
+    case SouthWest: stepY(s, NorthWest); stepX(-s, SouthEast); break;
+    case West: stepX(-s, East); break;
+    case NorthWest: stepX(-s, NorthEast); stepY(-s, SouthWest); break;
+    default: break;
+  }
+}
+
+void gatherDiamond(Person& p, Game& game) {
+  if (game.tiles.codeAtPoint(p.x, p.y) != Diamond) return;
+  game.tiles.set(p.x / kTileSize, p.y / kTileSize, Floor);
+  if (p.kind == KindQuoppler) {
+    // The diamond cures: a healthy villager takes the Quoppler's place.
+    game.tickerText = "Jemand wurde Unquopped! :)";
+    auto cured = makeActor<Person>(game);
+    cured->x = p.x;
+    cured->y = p.y;
+    cured->heading = p.heading;
+    removeActor(game.actors, &p);
+    game.actors.addLast(cured);
+    Sparkle::spawnAt(game, p.x, p.y);
+  } else {
+    ++p.diamonds;
+  }
+}
+
+}  // namespace
+
+// Every step runs even after the actor was replaced in this update: the replaced object still
+// walks and may still pick up a diamond, which then leaves the game with it.
+void Person::update(Game& game) {
+  replan(*this, game);
+  reactToContact(*this, game);
+  walk(*this, game.tiles);
+  gatherDiamond(*this, game);
+  contact = nullptr;
+  if (++animFrame > 7) animFrame = 0;
+}
+
+}  // namespace zw

@@ -1,0 +1,102 @@
+// The Player's tick: pick up, react to touches, walk by the keys, drop a diamond.
+#include "actors/player.h"
+
+#include "actors/quoppler.h"
+#include "game/game_state.h"
+
+namespace zw {
+
+Player::Player(Game& game) : Person(game) {
+  kind = KindPlayer;
+  speed = 2;
+}
+
+namespace {
+
+void pickUp(Player& player, Game& game) {
+  if (game.tiles.codeAtPoint(player.x, player.y) != Diamond) return;
+  game.tiles.set(player.x / kTileSize, player.y / kTileSize, Floor);
+  ++player.diamonds;
+}
+
+// Anything touching slows the Player; a Quoppler robs it and throws it back, or infects it.
+void reactToContact(Player& player, Game& game) {
+  if (!player.contact) {
+    player.speed = 2;
+    return;
+  }
+  player.speed = 1;
+  if (player.contact->kind == KindQuoppler) {
+    if (player.diamonds > 1) {
+      player.diamonds /= 2;
+      player.speed = -8;
+    } else {
+      auto quoppler = makeActor<Quoppler>(game);
+      quoppler->x = player.x;
+      quoppler->y = player.y;
+      quoppler->heading = static_cast<int>(game.random.rnd(1, 8));
+      removeActor(game.actors, &player);
+      game.focusActor = quoppler;
+      quoppler->speed = 2;
+      game.actors.addLast(quoppler);
+    }
+  }
+  player.contact = nullptr;
+}
+
+bool walkByKeys(Player& player, Game& game) {
+  const int s = player.speed;
+  bool moved = false;
+  auto tryStep = [&](int key, int dx, int dy) {
+    if (!game.keyboard.keyDown(key) || game.tiles.blocksPoint(player.x + dx, player.y + dy)) {
+      return false;
+    }
+    player.x += dx;
+    player.y += dy;
+    moved = true;
+    return true;
+  };
+  if (tryStep(KeyW, 0, -s)) player.heading = North;
+  if (tryStep(KeyS, 0, s)) player.heading = South;
+  if (tryStep(KeyA, -s, 0)) {
+    player.heading = player.heading == North ? NorthWest : player.heading == South ? SouthWest : West;
+  }
+  if (tryStep(KeyD, s, 0)) {
+    player.heading = player.heading == North ? NorthEast : player.heading == South ? SouthEast : East;
+  }
+  return moved;
+}
+
+void dropDiamond(Player& player, Game& game) {
+  // Presses are spent whether or not a diamond can be dropped.
+  if (game.keyboard.keyHit(KeySpace) < 1 || player.diamonds <= 0) return;
+  int px, py;
+  if (!dropPoint(player.heading, player.x, player.y, px, py)) return;
+  if (game.tiles.codeAtPoint(px, py) != Floor) return;
+  game.tiles.set(px / kTileSize, py / kTileSize, Diamond);
+  --player.diamonds;
+}
+
+}  // namespace
+
+bool dropPoint(int heading, int x, int y, int& dropX, int& dropY) {
+  static constexpr int kBehind[9][2] = {{0, 0},  {0, 8},  {-8, 8}, {-8, 0}, {-8, -8},
+                                        {0, -8}, {8, -8}, {8, 0},  {8, 8}};
+  if (heading < North || heading > NorthWest) return false;
+  dropX = x + kBehind[heading][0];
+  dropY = y + kBehind[heading][1];
+  return true;
+}
+
+// After turning into a Quoppler the former Player still finishes this tick: it may walk and
+// drop its last diamond although it has left the list.
+void Player::update(Game& game) {
+  pickUp(*this, game);
+  reactToContact(*this, game);
+  bool moved = walkByKeys(*this, game);
+  dropDiamond(*this, game);
+  if (moved) ++animFrame;
+  if (animFrame > 7) animFrame = 0;
+}
+
+}  // namespace zw

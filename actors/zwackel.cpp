@@ -1,0 +1,84 @@
+// The Zwackel's tick: lure, infect or fall, animate.
+#include "actors/zwackel.h"
+
+#include "actors/quoppler.h"
+#include "game/game_state.h"
+#include "platform/maths.h"
+
+namespace zw {
+
+int headingTowards(int px, int py, int tx, int ty, int unchanged) {
+  if (px < tx && py < ty) return SouthEast;
+  if (px > tx && py < ty) return SouthWest;
+  if (px > tx && py > ty) return NorthWest;
+  if (px < tx && py > ty) return NorthEast;
+  if (px < tx) return East;
+  if (px > tx) return West;
+  if (py < ty) return South;
+  if (py > ty) return North;
+  return unchanged;
+}
+
+namespace {
+
+// Villagers that have just finished a leg (stepsLeft exactly 0) are turned towards the Zwackel
+// and committed to that heading for a long while.
+void lureOnce(Zwackel& zwackel, Game& game) {
+  int index = game.random.rand(0, static_cast<int>(game.actors.count()) - 1);
+  auto person = asPerson(game.actors.valueAtIndex(static_cast<std::size_t>(index)));
+  if (!person || person->kind != KindPerson || person->stepsLeft != 0) return;
+  person->heading = headingTowards(person->x, person->y, zwackel.x, zwackel.y, person->heading);
+  person->stepsLeft = absInt(person->x - 8 * zwackel.x + person->y - 8 * zwackel.y);
+}
+
+// Replaces a Person (or the Player) by a Quoppler at its place with its heading.
+std::shared_ptr<Person> infect(const std::shared_ptr<Person>& victim, Game& game);
+
+void handleContact(Zwackel& zwackel, Game& game) {
+  std::shared_ptr<Person> other = zwackel.contact;
+  if (!other) return;
+  if (other->kind == KindPerson) {
+    infect(other, game);
+    other->contact = nullptr;
+    zwackel.contact = nullptr;
+  } else if (other->kind == KindPlayer) {
+    if (other->diamonds < kDiamondsToWin) {
+      game.focusActor = infect(other, game);
+      other->contact = nullptr;
+      zwackel.contact = nullptr;
+    } else {
+      destroyZwackel(game);
+    }
+  }
+}
+
+std::shared_ptr<Person> infect(const std::shared_ptr<Person>& victim, Game& game) {
+  auto quoppler = makeActor<Quoppler>(game);
+  quoppler->x = victim->x;
+  quoppler->y = victim->y;
+  quoppler->heading = victim->heading;
+  removeActor(game.actors, victim.get());
+  game.actors.addLast(quoppler);
+  return quoppler;
+}
+
+}  // namespace
+
+void Zwackel::update(Game& game) {
+  for (int attempt = 0; attempt < game.lure; ++attempt) lureOnce(*this, game);
+  handleContact(*this, game);
+  if (++animFrame > 7) animFrame = 0;
+}
+
+void destroyZwackel(Game& game) {
+  game.growthThreshold = 200;
+  int tx = game.focusActor->x / kTileSize, ty = game.focusActor->y / kTileSize;
+  const int around[4][2] = {{tx - 3, ty}, {tx + 3, ty}, {tx, ty - 3}, {tx, ty + 3}};
+  for (const auto& cell : around) {
+    if (game.tiles.inside(cell[0], cell[1])) game.tiles.set(cell[0], cell[1], Diamond);
+  }
+  game.actors.removeFirst();
+  game.tickerText = "Zwackel vernichtet!";
+}
+
+}  // namespace zw

@@ -1,0 +1,25 @@
+// The Zwackel: the lure creature that draws villagers in, infects them, and falls to a Player
+// carrying enough diamonds.
+#pragma once
+
+#include "actors/actor.h"
+
+namespace zw {
+
+class Zwackel : public Person {
+ public:
+  explicit Zwackel(Game& game) : Person(game) {}
+  ActorClass actorClass() const override { return ActorClass::Zwackel; }
+  void update(Game& game) override;
+};
+
+// Diamonds a Player needs to destroy the Zwackel.
+inline constexpr int kDiamondsToWin = 100;
+
+// The heading from (px, py) towards (tx, ty), diagonals first; `unchanged` when they coincide.
+int headingTowards(int px, int py, int tx, int ty, int unchanged);
+
+// The win: faster growth, four diamonds around the focus, the Zwackel (first entry) removed.
+void destroyZwackel(Game& game);
+
+}  // namespace zw

@@ -1,0 +1,55 @@
+// The game loop and its tick.
+#include "game/game_loop.h"
+
+#include "actors/interaction.h"
+#include "game/game_state.h"
+#include "hud/hud.h"
+#include "platform/maths.h"
+#include "world/growth.h"
+#include "world/map_drawing.h"
+
+namespace zw {
+
+void advanceDayClock(Game& game) {
+  game.dayClock = game.dayClock + 0.2f;
+  if (game.dayClock > 240.0f) {
+    game.dayClock = 0.0f;
+    ++game.dayCount;
+  }
+  game.daylight = sinDeg(game.dayClock);
+}
+
+Rgb worldTint(float daylight) {
+  return {static_cast<int>(daylight * 399.0f), static_cast<int>(daylight * 256.0f),
+          static_cast<int>(128.0f + std::fabs(daylight * 128.0f))};
+}
+
+void runTick(Game& game) {
+  advanceDayClock(game);
+  if (game.dayClock > 10.0f && game.dayClock < 150.0f) daytimeGrowth(game);
+  Rgb tint = worldTint(game.daylight);
+  game.canvas.setColor(tint.red, tint.green, tint.blue);
+  drawGround(game);
+  interactActors(game);
+  drawMapFeatures(game);
+  drawHud(game);
+  game.canvas.flip();
+}
+
+// Escape is asked about twice a pass, before it and after clearing; either press ends the loop.
+void runGameLoop(Game& game) {
+  while (game.keyboard.keyHit(KeyEscape) == 0) {
+    game.canvas.cls();
+    game.nowTime = game.clock.milliSecs();
+    if (game.keyboard.keyHit(KeyEscape) > 0) return;
+    if (tickDue(game.lastTickTime, game.nowTime)) {
+      game.lastTickTime = game.nowTime;
+      runTick(game);
+    } else {
+      // Nothing is due yet: give the processor back instead of spinning.
+      game.clock.idle();
+    }
+  }
+}
+
+}  // namespace zw

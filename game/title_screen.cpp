@@ -1,0 +1,129 @@
+// The title screen is the program's main loop; the game loop runs nested inside one of its passes.
+#include "game/title_screen.h"
+
+#include <string>
+
+#include "actors/world_reset.h"
+#include "game/game_loop.h"
+#include "game/game_state.h"
+
+namespace zw {
+
+namespace {
+
+struct Preset {
+  const char* name;
+  int personCount, startQuopplers, growthThreshold, greed, lure, quopplerSpeed, personSpeed;
+};
+
+constexpr Preset kPresets[5] = {
+    {"Sehr Leicht (sinnlos)", 100, 0, 550, 10, 5, 1, 1},
+    {"Leicht", 100, 0, 590, 50, 50, 1, 1},
+    {"Normal", 100, 5, 595, 100, 100, 1, 1},
+    {"Schwer", 100, 50, 595, 200, 200, 1, 1},
+    {"2x QuoppSpeed", 100, 60, 599, 300, 300, 2, 1},
+};
+
+void drawText(Game& game, const std::string& text, int x, int y) {
+  game.canvas.drawText(text, float(x), float(y));
+}
+
+void drawStatus(Game& game) {
+  Canvas& canvas = game.canvas;
+  int red = game.random.rand(0, 255);
+  int green = game.random.rand(0, 255);
+  int blue = game.random.rand(0, 255);
+  canvas.setColor(red, green, blue);
+  if (game.gameActive != 0) {
+    drawText(game, "Spiel Pausiert!, Leertaste zum fortfahren.", 100, 150);
+    drawText(game, "oder Eingabetaste fuer ein neues Spiel!", 100, 165);
+    if (game.keyboard.keyDown(KeySpace)) runGameLoop(game);
+  } else {
+    drawText(game, "Eingabetaste fuer ein Neues Spiel!", 100, 150);
+  }
+}
+
+void drawPresetBlock(Game& game) {
+  drawText(game, "Zahlentasten fuer Schwierigkeitsgrad: 1-5", 100, 220);
+  drawText(game, "Schwierigkeit:" + game.difficultyName, 120, 245);
+  drawText(game, "Personen:" + std::to_string(game.personCount), 120, 260);
+  drawText(game, "Quoppler:" + std::to_string(game.startQuopplers), 120, 275);
+  drawText(game, "Gier:" + std::to_string(game.greed), 120, 290);
+  drawText(game, "Faszination der Zwackel:" + std::to_string(game.lure), 320, 260);
+  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.growthThreshold), 320, 275);
+  drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.quopplerSpeed), 320, 290);
+}
+
+void drawMissionAndTips(Game& game) {
+  Canvas& canvas = game.canvas;
+  drawText(game, "Mission:", 100, 300);
+  drawText(game, "Finde und vernichte die Zwackel", 100, 320);
+  canvas.drawImageRect(*game.spriteSheet, 100, 340, 50, 50, 32 + game.random.rand(0, 6));
+  drawText(game, "Du must mindestens 100 Diamanten besitzen,", 155, 345);
+  drawText(game, "und dich mit der Zwackel vereinen.", 155, 360);
+  drawText(game, "Vorzugsweise am tage....", 155, 375);
+  drawText(game, "Tipps:", 100, 390);
+  canvas.drawImageRect(*game.tileSheet, 100, 410, 20, 20, 2);
+  drawText(game, "Diamanten vermehren sich, wenn sie in der Sonne liegen!", 120, 415);
+  canvas.drawImageRect(*game.spriteSheet, 100, 430, 20, 20, 0);
+  drawText(game, "Pass auf, die Leute sammeln die Diamanten gerne ein...", 120, 435);
+  canvas.drawImageRect(*game.spriteSheet, 100, 450, 20, 20, 16);
+  drawText(game, "Quopp breitet sich aus.", 120, 455);
+  drawText(game, "Wenn eine gequoppte Person eine normale Person beruert:", 110, 475);
+  drawText(game, "+ Halbieren sich die Diamanten der normalen Person", 120, 485);
+  drawText(game, "+ Hat die person keine Diamanten mehr wird sie quopped.", 120, 495);
+  drawText(game, "Achtung! gequoppte Personen sind unsichtbar bei Nacht!", 120, 515);
+}
+
+}  // namespace
+
+void applyDifficulty(Game& game, int level) {
+  if (level < 1 || level > 5) return;
+  const Preset& p = kPresets[level - 1];
+  game.difficultyName = p.name;
+  game.personCount = p.personCount;
+  game.startQuopplers = p.startQuopplers;
+  game.growthThreshold = p.growthThreshold;
+  game.greed = p.greed;
+  game.lure = p.lure;
+  game.quopplerSpeed = p.quopplerSpeed;
+  game.personSpeed = p.personSpeed;
+}
+
+void startNewGame(Game& game, std::uint32_t seed) {
+  game.random.seed(seed);
+  game.gameActive = 1;
+  resetWorld(game);
+}
+
+void titleScreenPass(Game& game) {
+  Canvas& canvas = game.canvas;
+  canvas.setColor(169, 0, 0);
+  canvas.drawRect(0, 0, float(game.screenWidth), float(game.screenHeight));
+  canvas.setColor(255, 255, 255);
+  canvas.setScale(4, 4);
+  drawText(game, "Zwackel", 100, 10);
+  canvas.setScale(1, 1);
+  drawText(game, "Tag/Nacht spiel fuer den Mitternachts-Codewettstreit", 100, 100);
+  drawStatus(game);
+  canvas.setColor(255, 255, 255);
+  for (int level = 1; level <= 5; ++level) {
+    if (game.keyboard.keyHit(Key1 + level - 1) > 0) {
+      applyDifficulty(game, level);
+      game.gameActive = 0;
+    }
+  }
+  drawPresetBlock(game);
+  drawMissionAndTips(game);
+  if (game.keyboard.keyDown(KeyEnter)) {
+    startNewGame(game, static_cast<std::uint32_t>(game.clock.milliSecs()));
+    runGameLoop(game);
+  }
+  canvas.flip();
+}
+
+void runTitleScreen(Game& game) {
+  while (game.keyboard.keyHit(KeyEscape) == 0) titleScreenPass(game);
+}
+
+}  // namespace zw

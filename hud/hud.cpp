@@ -1,0 +1,67 @@
+// Drawn last in every tick, opaque and untinted, over the world.
+#include "hud/hud.h"
+
+#include <string>
+
+#include "actors/zwackel.h"
+#include "game/game_state.h"
+
+namespace zw {
+
+namespace {
+
+void randomBannerColor(Game& game) {
+  int red = game.random.rand(0, 255);
+  int green = game.random.rand(0, 255);
+  int blue = game.random.rand(0, 255);
+  game.canvas.setColor(red, green, blue);
+}
+
+void drawBanner(Game& game, const char* headline, const char* line, bool won) {
+  Canvas& canvas = game.canvas;
+  canvas.setScale(4, 4);
+  randomBannerColor(game);
+  canvas.drawText(headline, 50, 200);
+  canvas.setScale(1, 1);
+  // The win holds the sun at early morning for the rest of the game.
+  if (won) game.dayClock = 12.0f;
+  canvas.drawText(line, 50, 380);
+  canvas.drawText("ESC -> Menu", 50, 400);
+}
+
+// A label with its value appended in decimal, nothing in between.
+std::string labelled(const char* label, int value) {
+  std::string text(label);
+  text += std::to_string(value);
+  return text;
+}
+
+bool zwackelDestroyed(Game& game) {
+  ActorPtr first = game.actors.first();
+  return !first || first->actorClass() != ActorClass::Zwackel;
+}
+
+}  // namespace
+
+void drawHud(Game& game) {
+  Canvas& canvas = game.canvas;
+  canvas.setAlpha(1.0f);
+  canvas.setColor(255, 255, 255);
+  int barCell = 239 + static_cast<int>(game.dayClock / 15.0f);
+  canvas.drawImageRect(*game.spriteSheet, 0, 0, 600, 40, barCell);
+  canvas.drawImage(*game.tileSheet, 10, 10, 2);
+  canvas.drawText(labelled(":", game.focusActor->diamonds), 20, 8);
+  canvas.drawImage(*game.spriteSheet, float(game.screenWidth - 150), 8, 16);
+  canvas.drawText(labelled(":", game.quopplersOnMap), float(game.screenWidth - 140), 10);
+  canvas.drawText(labelled("Day: ", game.dayCount), float(game.screenWidth - 80), 10);
+  canvas.drawText("Ticker:" + game.tickerText, 60, 8);
+  if (game.focusActor->kind == KindQuoppler) {
+    drawBanner(game, "YOU ARE QUOPPED",
+               "Vieleicht gibt es noch hoffnung und Rennst in einen Diamanten...", false);
+  }
+  if (zwackelDestroyed(game)) {
+    drawBanner(game, "GESCHAFT", "Du hast die Zwackel ausgel\xC3\xB6scht!", true);
+  }
+}
+
+}  // namespace zw

@@ -1,0 +1,55 @@
+// A picture loaded from a PNG file and cut into equal cells, the way the sprite sheets are used.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zw {
+
+class Image {
+ public:
+  // An image of `cellCount` transparent cells, for runs that draw nowhere.
+  static std::unique_ptr<Image> blank(int cellWidth, int cellHeight, int cellCount);
+
+  Image(int width, int height, std::vector<std::uint8_t> rgba, int cellWidth, int cellHeight,
+        int firstCell, int cellCount);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int cellWidth() const { return cellWidth_; }
+  int cellHeight() const { return cellHeight_; }
+  int cellCount() const { return cellCount_; }
+  bool hasCell(int cell) const { return cell >= 0 && cell < cellCount_; }
+  // Top-left pixel of a cell; cells run row-major, cells per row = width / cell width.
+  int cellX(int cell) const;
+  int cellY(int cell) const;
+  // Straight (not premultiplied) RGBA, row-major, 4 bytes a pixel.
+  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> rgba_;
+  int cellWidth_;
+  int cellHeight_;
+  int firstCell_;
+  int cellCount_;
+};
+
+struct ImageLoad {
+  std::unique_ptr<Image> image;  // none when loading failed
+  std::string error;             // why, when it failed
+};
+
+// Largest PNG side the game accepts; anything bigger is refused before any pixels are read.
+inline constexpr int kMaxImageSide = 4096;
+
+// Loads a PNG and cuts it into cells of cellWidth x cellHeight. Fails when the file cannot be
+// read or decoded, or holds fewer than firstCell + cellCount cells. In a file without an alpha
+// channel, pure black pixels become transparent. Backslashes in the path work as slashes.
+ImageLoad loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,
+                        int cellCount);
+
+}  // namespace zw

@@ -1,0 +1,158 @@
+// The ordered list that holds the actors: a ring of entries closed by a head entry.
+// Removing an entry leaves its own links in place, so an enumeration standing on it
+// can still walk on; the game's update pass depends on exactly that.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace zw {
+
+template <typename T>
+class OrderedList {
+  struct Entry {
+    Entry* next = nullptr;
+    Entry* prev = nullptr;
+    T value{};
+    bool linked = false;
+  };
+
+ public:
+  OrderedList() { head_.next = head_.prev = &head_; }
+  ~OrderedList() {
+    clear();
+    freeUnlinked();
+  }
+  OrderedList(const OrderedList&) = delete;
+  OrderedList& operator=(const OrderedList&) = delete;
+
+  // Walks the list in order. Holds the entry it will visit next; entries removed while it
+  // runs yield nothing and are passed over along the links they had when removed.
+  class Enumeration {
+   public:
+    explicit Enumeration(OrderedList& list) : list_(&list), next_(list.head_.next) {
+      ++list_->enumerations_;
+    }
+    ~Enumeration() {
+      if (--list_->enumerations_ == 0) list_->freeUnlinked();
+    }
+    Enumeration(const Enumeration&) = delete;
+    Enumeration& operator=(const Enumeration&) = delete;
+
+    // Stores the next value in `out` and returns true, or returns false at the end.
+    bool next(T& out) {
+      while (next_ != &list_->head_) {
+        Entry* entry = next_;
+        next_ = entry->next;
+        if (entry->linked) {
+          out = entry->value;
+          return true;
+        }
+      }
+      return false;
+    }
+
+   private:
+    OrderedList* list_;
+    Entry* next_;
+  };
+
+  Enumeration enumerate() { return Enumeration(*this); }
+
+  void addLast(T value) { linkBefore(&head_, std::move(value)); }
+  void addFirst(T value) { linkBefore(head_.next, std::move(value)); }
+
+  // Unlinks the first entry, from the front, whose value equals `value`; nothing happens when
+  // there is none.
+  void remove(const T& value) {
+    removeFirstWhere([&](const T& v) { return v == value; });
+  }
+
+  template <typename Match>
+  void removeFirstWhere(Match&& match) {
+    for (Entry* e = head_.next; e != &head_; e = e->next) {
+      if (match(e->value)) {
+        unlink(e);
+        return;
+      }
+    }
+  }
+
+  void removeFirst() {
+    if (head_.next != &head_) unlink(head_.next);
+  }
+
+  void clear() {
+    while (head_.next != &head_) unlink(head_.next);
+  }
+
+  // A separate list of the same values in the same order.
+  void copyInto(OrderedList& target) const {
+    for (const Entry* e = head_.next; e != &head_; e = e->next) target.addLast(e->value);
+  }
+
+  // The first value, or an empty value for an empty list.
+  T first() const { return head_.next != &head_ ? head_.next->value : T{}; }
+
+  std::size_t count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+  // The value at a 0-based position from the front, or an empty value out of range.
+  // Positions are served from an index that is rebuilt only after the list changed.
+  T valueAtIndex(std::size_t index) {
+    if (indexDirty_) {
+      index_.clear();
+      for (Entry* e = head_.next; e != &head_; e = e->next) index_.push_back(e);
+      indexDirty_ = false;
+    }
+    return index < index_.size() ? index_[index]->value : T{};
+  }
+
+  // Calls `visit` with each value in order; the list must not change meanwhile.
+  template <typename Visit>
+  void forEach(Visit&& visit) const {
+    for (const Entry* e = head_.next; e != &head_; e = e->next) visit(e->value);
+  }
+
+ private:
+  void linkBefore(Entry* at, T value) {
+    auto* entry = new Entry;
+    entry->value = std::move(value);
+    entry->linked = true;
+    entry->next = at;
+    entry->prev = at->prev;
+    at->prev->next = entry;
+    at->prev = entry;
+    ++count_;
+    indexDirty_ = true;
+  }
+
+  // The entry leaves the ring but keeps its links; it is freed once no enumeration can
+  // still be standing on it.
+  void unlink(Entry* entry) {
+    entry->prev->next = entry->next;
+    entry->next->prev = entry->prev;
+    entry->linked = false;
+    entry->value = T{};
+    --count_;
+    indexDirty_ = true;
+    unlinked_.push_back(entry);
+    if (enumerations_ == 0) freeUnlinked();
+  }
+
+  void freeUnlinked() {
+    for (Entry* e : unlinked_) delete e;
+    unlinked_.clear();
+  }
+
+  Entry head_;
+  std::size_t count_ = 0;
+  int enumerations_ = 0;
+  std::vector<Entry*> unlinked_;
+  std::vector<Entry*> index_;
+  bool indexDirty_ = false;
+};
+
+}  // namespace zw

@@ -1,0 +1,156 @@
+// Drawing over an SDL renderer. Images become one texture each; cells are source rectangles.
+#include "platform/sdl/sdl_canvas.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "platform/font.h"
+#include "platform/image.h"
+
+namespace zw {
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& entry : textures_) SDL_DestroyTexture(entry.second);
+  if (font_) SDL_DestroyTexture(font_);
+}
+
+void SdlCanvas::cls() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::flip() { SDL_RenderPresent(renderer_); }
+
+void SdlCanvas::drawRect(float x, float y, float width, float height) {
+  Rgb c = drawColor();
+  SDL_SetRenderDrawColor(renderer_, Uint8(c.red), Uint8(c.green), Uint8(c.blue), alpha8());
+  SDL_FRect rect{x, y, width * scaleX(), height * scaleY()};
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+SDL_Texture* SdlCanvas::textureFor(const Image& image) {
+  auto found = textures_.find(&image);
+  if (found != textures_.end()) return found->second;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, image.rgba().data(), image.width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Stretched cells are smoothed; at scale 1 on whole pixels they stay pixel for pixel.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  textures_.emplace(&image, texture);
+  return texture;
+}
+
+void SdlCanvas::applyState(SDL_Texture* texture) {
+  Rgb c = drawColor();
+  SDL_SetTextureColorMod(texture, Uint8(c.red), Uint8(c.green), Uint8(c.blue));
+  SDL_SetTextureAlphaMod(texture, alpha8());
+}
+
+void SdlCanvas::drawImage(const Image& image, float x, float y, int cell) {
+  drawImageRect(image, x, y, float(image.cellWidth()), float(image.cellHeight()), cell);
+}
+
+void SdlCanvas::drawImageRect(const Image& image, float x, float y, float width, float height,
+                              int cell) {
+  if (!image.hasCell(cell)) return;
+  SDL_Texture* texture = textureFor(image);
+  if (!texture) return;
+  applyState(texture);
+  SDL_Rect source{image.cellX(cell), image.cellY(cell), image.cellWidth(), image.cellHeight()};
+  SDL_FRect target{x, y, width * scaleX(), height * scaleY()};
+  SDL_RenderCopyF(renderer_, texture, &source, &target);
+}
+
+SDL_Texture* SdlCanvas::fontTexture() {
+  if (font_) return font_;
+  constexpr int glyphs = font::kLastCode - font::kFirstCode + 1;
+  constexpr int w = glyphs * font::kGlyphWidth, h = font::kGlyphHeight;
+  std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4, 0);
+  for (int code = font::kFirstCode; code <= font::kLastCode; ++code) {
+    const font::Glyph* glyph = font::glyph(static_cast<unsigned char>(code));
+    if (!glyph) continue;
+    int left = (code - font::kFirstCode) * font::kGlyphWidth;
+    for (int row = 0; row < h; ++row) {
+      for (int col = 0; col < font::kGlyphWidth; ++col) {
+        if (((*glyph)[row] >> (7 - col)) & 1) {
+          std::uint8_t* p = &pixels[(std::size_t(row) * w + left + col) * 4];
+          p[0] = p[1] = p[2] = p[3] = 255;
+        }
+      }
+    }
+  }
+  font_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (font_) {
+    SDL_UpdateTexture(font_, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(font_, SDL_BLENDMODE_BLEND);
+    // Big letters stay crisp pixel art.
+    SDL_SetTextureScaleMode(font_, SDL_ScaleModeNearest);
+  }
+  return font_;
+}
+
+void SdlCanvas::drawText(std::string_view text, float x, float y) {
+  SDL_Texture* texture = fontTexture();
+  if (!texture) return;
+  applyState(texture);
+  const float advance = font::kGlyphWidth * scaleX();
+  float pen = x;
+  for (char ch : text) {
+    auto code = static_cast<unsigned char>(ch);
+    // Bytes without a glyph are not drawn and take no space.
+    if (!font::glyph(code)) continue;
+    SDL_Rect source{(code - font::kFirstCode) * font::kGlyphWidth, 0, font::kGlyphWidth,
+                    font::kGlyphHeight};
+    SDL_FRect target{pen, y, advance, font::kGlyphHeight * scaleY()};
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    pen += advance;
+  }
+}
+
+std::vector<std::uint8_t> SdlCanvas::readPixels() {
+  std::vector<std::uint8_t> pixels(std::size_t(width_) * height_ * 4);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
+  return pixels;
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  canvas_ = new SdlCanvas(renderer_, width, height);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  delete canvas_;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::uint32_t OffscreenTarget::pixel(int x, int y) {
+  SDL_RenderFlush(renderer_);
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  const std::uint8_t* p = row + x * 4;
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+         p[3];
+}
+
+bool OffscreenTarget::savePng(const char* path) {
+  SDL_RenderFlush(renderer_);
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = png_uint_32(surface_->w);
+  png.height = png_uint_32(surface_->h);
+  png.format = PNG_FORMAT_RGBA;
+  return png_image_write_to_file(&png, path, 0, surface_->pixels, surface_->pitch, nullptr) != 0;
+}
+
+}  // namespace zw

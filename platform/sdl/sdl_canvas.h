@@ -1,0 +1,70 @@
+// A canvas over an SDL renderer: the window's renderer in the game, a software renderer on a
+// surface in headless tests.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace zw {
+
+class SdlCanvas : public Canvas {
+ public:
+  // Draws with `renderer`, which must outlive the canvas; `width` x `height` is its output size.
+  SdlCanvas(SDL_Renderer* renderer, int width, int height);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  void cls() override;
+  void flip() override;
+  void drawRect(float x, float y, float width, float height) override;
+  void drawImage(const Image& image, float x, float y, int cell) override;
+  void drawImageRect(const Image& image, float x, float y, float width, float height,
+                     int cell) override;
+  void drawText(std::string_view text, float x, float y) override;
+
+  // The back buffer as RGBA bytes, row-major (for tests and screenshots).
+  std::vector<std::uint8_t> readPixels();
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  SDL_Texture* textureFor(const Image& image);
+  SDL_Texture* fontTexture();
+  void applyState(SDL_Texture* texture);
+
+  SDL_Renderer* renderer_;
+  int width_;
+  int height_;
+  std::unordered_map<const Image*, SDL_Texture*> textures_;
+  SDL_Texture* font_ = nullptr;
+};
+
+// A headless drawing target: an SDL software renderer on a memory surface. Needs no video
+// driver at all.
+class OffscreenTarget {
+ public:
+  OffscreenTarget(int width, int height);
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  SdlCanvas& canvas() { return *canvas_; }
+  // RGBA of one pixel of the back buffer.
+  std::uint32_t pixel(int x, int y);
+  // Saves the back buffer as a PNG (to look at a test's picture).
+  bool savePng(const char* path);
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  SdlCanvas* canvas_;
+};
+
+}  // namespace zw

@@ -1,0 +1,76 @@
+// Byte-wise line reading and string conversion.
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace zw {
+
+std::string platformPath(std::string_view path) {
+  std::string result(path);
+  for (char& c : result) {
+    if (c == '\\') c = '/';
+  }
+  return result;
+}
+
+std::unique_ptr<TextStream> TextStream::open(std::string_view path, std::string* error) {
+  std::string native = platformPath(path);
+  std::FILE* file = std::fopen(native.c_str(), "rb");
+  if (!file) {
+    if (error) *error = std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<TextStream>(new TextStream(file));
+}
+
+TextStream::~TextStream() { std::fclose(file_); }
+
+std::string TextStream::readLine() {
+  std::string line;
+  for (int c = std::getc(file_); c != EOF && c != '\n' && c != 0; c = std::getc(file_)) {
+    if (c != '\r') line.push_back(static_cast<char>(c));
+  }
+  return line;
+}
+
+bool TextStream::failed() const { return std::ferror(file_) != 0; }
+
+std::string mid(std::string_view text, int position, int count) {
+  if (position < 1 || count <= 0 || static_cast<std::size_t>(position) > text.size()) return {};
+  return std::string(text.substr(static_cast<std::size_t>(position - 1),
+                                 static_cast<std::size_t>(count)));
+}
+
+namespace {
+int digitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+}  // namespace
+
+int toInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '%') {
+    base = 2;
+    ++i;
+  } else if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  // Wraps like a 32-bit register instead of overflowing.
+  std::uint32_t value = 0;
+  for (; i < text.size() && digitValue(text[i]) < base; ++i) {
+    value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digitValue(text[i]));
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int>(value);
+}
+
+}  // namespace zw

@@ -1,0 +1,43 @@
+// Reading text files a line at a time, byte by byte, and the small string helpers the map reader
+// uses.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// Paths are written with either separator; both mean a directory step.
+std::string platformPath(std::string_view path);
+
+class TextStream {
+ public:
+  // Opens a file for reading raw bytes; none when it cannot be opened (`error` says why).
+  static std::unique_ptr<TextStream> open(std::string_view path, std::string* error = nullptr);
+  ~TextStream();
+  TextStream(const TextStream&) = delete;
+  TextStream& operator=(const TextStream&) = delete;
+
+  // The next line: ends at a line feed, a zero byte or the end of the file, none of which is
+  // part of it; carriage returns are dropped wherever they stand. At the end of the file,
+  // every further call gives "".
+  std::string readLine();
+  // True once a read has failed for a reason other than reaching the end of the file.
+  bool failed() const;
+
+ private:
+  explicit TextStream(std::FILE* file) : file_(file) {}
+  std::FILE* file_;
+};
+
+// The part of `text` from the 1-based `position` with at most `count` characters; "" when the
+// position lies beyond the end.
+std::string mid(std::string_view text, int position, int count);
+
+// Leading blanks skipped, an optional sign, then decimal digits up to the first other character
+// ("%" selects binary digits, "$" hexadecimal); no digits gives 0.
+int toInt(std::string_view text);
+
+}  // namespace zw
