@@ -1655,7 +1655,7 @@ constexpr std::string_view kDrawings[] = {
 };
 // clang-format on
 
-static_assert(std::size(kDrawings) == static_cast<std::size_t>(kGlyphCount * kGlyphHeight),
+static_assert(std::size(kDrawings) == static_cast<std::size_t>(kGlyphCount) * kGlyphHeight,
               "every glyph from 32 to 127 needs exactly 16 rows");
 
 // Index of the first row that is not 8 characters of ink and blank, or -1 when all are fine.

@@ -14,9 +14,9 @@ void forVisibleCells(Game& game, DrawCell&& drawCell) {
   for (int i = fx - 40; i < fx + 40; ++i) {
     for (int j = fy - 40; j < fy + 40; ++j) {
       if (i < 0 || i > game.mapWidth || j < 0 || j > game.mapHeight) continue;
-      float sx = float(8 * i - focus.x + game.screenWidth / 2);
-      float sy = float(8 * j - focus.y + game.screenHeight / 2);
-      drawCell(game.tiles.at(i, j), sx, sy);
+      int sx = 8 * i - focus.x + game.screenWidth / 2;
+      int sy = 8 * j - focus.y + game.screenHeight / 2;
+      drawCell(game.tiles.at(i, j), float(sx), float(sy));
     }
   }
 }

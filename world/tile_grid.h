@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <vector>
 
 namespace zw {
@@ -12,7 +13,7 @@ inline constexpr int kTileSize = 8;
 
 class TileGrid {
  public:
-  TileGrid(int columns, int rows) : columns_(columns), rows_(rows), cells_(columns * rows, Floor) {}
+  TileGrid(int columns, int rows) : columns_(columns), rows_(rows), cells_(std::size_t(columns) * std::size_t(rows), Floor) {}
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }
@@ -42,7 +43,9 @@ class TileGrid {
   const std::vector<int>& cells() const { return cells_; }
 
  private:
-  int index(int column, int row) const { return row * columns_ + column; }
+  std::size_t index(int column, int row) const {
+    return std::size_t(row) * std::size_t(columns_) + std::size_t(column);
+  }
   int columns_;
   int rows_;
   std::vector<int> cells_;

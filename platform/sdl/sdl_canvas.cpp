@@ -16,7 +16,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
 }
 
 SdlCanvas::~SdlCanvas() {
-  for (auto& entry : textures_) SDL_DestroyTexture(entry.second);
+  for (auto& entry : textures_) {
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+  }
   if (font_) SDL_DestroyTexture(font_);
 }
 
@@ -36,7 +38,12 @@ void SdlCanvas::drawRect(float x, float y, float width, float height) {
 
 SDL_Texture* SdlCanvas::textureFor(const Image& image) {
   auto found = textures_.find(&image);
-  if (found != textures_.end()) return found->second;
+  if (found != textures_.end()) {
+    if (found->second.serial == image.serial()) return found->second.texture;
+    // The image this texture was made for is gone; a new one lives at its address.
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    textures_.erase(found);
+  }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
   if (texture) {
@@ -45,7 +52,7 @@ SDL_Texture* SdlCanvas::textureFor(const Image& image) {
     // Stretched cells are smoothed; at scale 1 on whole pixels they stay pixel for pixel.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  textures_.emplace(&image, texture);
+  textures_.emplace(&image, CachedTexture{image.serial(), texture});
   return texture;
 }
 
@@ -136,8 +143,8 @@ OffscreenTarget::~OffscreenTarget() {
 
 std::uint32_t OffscreenTarget::pixel(int x, int y) {
   SDL_RenderFlush(renderer_);
-  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-  const std::uint8_t* p = row + x * 4;
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch;
+  const std::uint8_t* p = row + std::ptrdiff_t(x) * 4;
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
          p[3];
 }

@@ -1,0 +1,119 @@
+// The 8 x 8 map tiles: ground, stone wall and diamond. At night only the blue channel of the
+// world tint survives, so the three are kept apart by their blue levels as well as by hue:
+// dark ground, mid-grey wall, bright diamond.
+#include <array>
+#include <string_view>
+
+#include "painters.h"
+#include "seeded_random.h"
+
+namespace art {
+namespace {
+
+constexpr int kFloorTile = 0;
+constexpr int kWallTile = 1;
+constexpr int kDiamondTile = 2;
+constexpr int kTilesPerRow = kTileSheetSize / kTileCell;
+
+// Mossy ground with a few blades of grass; quiet enough not to show its repeat over big fields.
+Canvas paintFloor() {
+  Canvas c(kTileCell, kTileCell);
+  SeededRandom random(0x5eed'f100);
+  const Rgba base{70, 96, 54, 255};
+  for (int y = 0; y < kTileCell; ++y) {
+    for (int x = 0; x < kTileCell; ++x) c.set(x, y, shade(base, 0.94 + 0.1 * random.unit()));
+  }
+  constexpr std::array<std::array<int, 2>, 4> kDarkBlades{{{1, 2}, {5, 0}, {6, 5}, {2, 6}}};
+  for (auto [x, y] : kDarkBlades) {
+    c.set(x, y, shade(base, 0.78));
+    c.set(x, y + 1, shade(base, 0.84));
+  }
+  constexpr std::array<std::array<int, 2>, 3> kLightTips{{{1, 1}, {6, 4}, {4, 3}}};
+  for (auto [x, y] : kLightTips) c.set(x, y, {98, 124, 66, 255});
+  c.set(3, 0, {92, 84, 62, 255});  // a speck of earth
+  return c;
+}
+
+// Two courses of bricks per tile, offset by half a brick, in dark mortar.
+Canvas paintWall() {
+  Canvas c(kTileCell, kTileCell);
+  const Rgba mortar{70, 66, 66, 255};
+  const Rgba stone{146, 142, 136, 255};
+  c.fillRect(0, 0, kTileCell, kTileCell, mortar);
+  struct Brick {
+    int x, y, w;
+    double tone;
+  };
+  // The courses wrap across the tile edge, so neighbouring wall tiles line up.
+  constexpr std::array<Brick, 4> kBricks{
+      {{0, 0, 3, 1.0}, {4, 0, 3, 0.9}, {2, 4, 3, 1.06}, {6, 4, 3, 0.95}}};
+  for (const Brick& brick : kBricks) {
+    Rgba face = shade(stone, brick.tone);
+    for (int dy = 0; dy < 3; ++dy) {
+      for (int dx = 0; dx < brick.w; ++dx) {
+        int x = (brick.x + dx + kTileCell) % kTileCell;
+        Rgba pixel = face;
+        if (dy == 0) pixel = shade(face, 1.12);
+        if (dy == 2 || dx == brick.w - 1) pixel = shade(face, 0.84);
+        if (dy == 0 && dx == 0) pixel = shade(face, 1.2);
+        c.set(x, brick.y + dy, pixel);
+      }
+    }
+  }
+  return c;
+}
+
+// A cut gem on a clear background, drawn over the ground and used as the diamond icon.
+Canvas paintDiamond() {
+  constexpr std::array<std::string_view, kTileCell> kGem{
+      "..####..",  //
+      ".#wcCc#.",  //
+      "#wwcCCc#",  //
+      "#cccCCC#",  //
+      ".#cCCD#.",  //
+      "..#CD#..",  //
+      "...##...",  //
+      "........",
+  };
+  Canvas c(kTileCell, kTileCell);
+  for (int y = 0; y < kTileCell; ++y) {
+    for (int x = 0; x < kTileCell; ++x) {
+      switch (kGem[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
+        case '#':
+          c.set(x, y, {18, 70, 120, 255});
+          break;
+        case 'w':
+          c.set(x, y, {255, 255, 255, 255});
+          break;
+        case 'c':
+          c.set(x, y, {150, 240, 255, 255});
+          break;
+        case 'C':
+          c.set(x, y, {60, 200, 250, 255});
+          break;
+        case 'D':
+          c.set(x, y, {30, 140, 230, 255});
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return c;
+}
+
+void placeTile(Canvas& sheet, int cell, const Canvas& tile) {
+  sheet.paste(tile, (cell % kTilesPerRow) * kTileCell, (cell / kTilesPerRow) * kTileCell);
+}
+
+}  // namespace
+
+Canvas paintTileSheet() {
+  Canvas sheet(kTileSheetSize, kTileSheetSize);
+  placeTile(sheet, kFloorTile, paintFloor());
+  placeTile(sheet, kWallTile, paintWall());
+  placeTile(sheet, kDiamondTile, paintDiamond());
+  return sheet;
+}
+
+}  // namespace art
