@@ -11,6 +11,13 @@
 
 namespace zw {
 
+namespace {
+std::uint64_t nextSerial() {
+  static std::uint64_t made = 0;
+  return ++made;
+}
+}  // namespace
+
 std::unique_ptr<Image> Image::blank(int cellWidth, int cellHeight, int cellCount) {
   std::vector<std::uint8_t> pixels(std::size_t(cellWidth) * cellHeight * cellCount * 4, 0);
   return std::make_unique<Image>(cellWidth * cellCount, cellHeight, std::move(pixels), cellWidth,
@@ -25,7 +32,8 @@ Image::Image(int width, int height, std::vector<std::uint8_t> rgba, int cellWidt
       cellWidth_(cellWidth),
       cellHeight_(cellHeight),
       firstCell_(firstCell),
-      cellCount_(cellCount) {}
+      cellCount_(cellCount),
+      serial_(nextSerial()) {}
 
 int Image::cellX(int cell) const {
   int perRow = width_ / cellWidth_;

@@ -27,6 +27,9 @@ class Image {
   int cellY(int cell) const;
   // Straight (not premultiplied) RGBA, row-major, 4 bytes a pixel.
   const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+  // Different for every image made and shared by its copies, so a renderer that keeps a texture
+  // per image can tell a new picture from an old one that lived at the same address.
+  std::uint64_t serial() const { return serial_; }
 
  private:
   int width_;
@@ -36,6 +39,7 @@ class Image {
   int cellHeight_;
   int firstCell_;
   int cellCount_;
+  std::uint64_t serial_;
 };
 
 struct ImageLoad {

@@ -54,7 +54,10 @@ int GameRandom::drawInt(int lo, int hi) {
 }
 
 double GameRandom::drawReal(double lo, double hi) {
-  std::uint64_t bits = (std::uint64_t(next32()) << 21) ^ (next32() >> 11);
+  // Two draws in a fixed order, so every compiler gives the same sequence.
+  const std::uint64_t high = next32();
+  const std::uint64_t low = next32();
+  std::uint64_t bits = (high << 21) ^ (low >> 11);
   double unit = double(bits & ((std::uint64_t(1) << 53) - 1)) / double(std::uint64_t(1) << 53);
   double result = lo + (hi - lo) * unit;
   // Rounding must never reach the excluded upper end.

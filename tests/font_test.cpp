@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cctype>
-#include <string>
 
 namespace zw::font {
 namespace {
 
-constexpr int kCapTopRow = 3;
-constexpr int kBaselineRow = 12;  // lowest ink row of letters without a descender
+// The ink band: the title screen sets some lines only 10 pixels apart, so glyphs may only ink
+// these ten rows of their 16-row cell.
+constexpr int kBandTopRow = 4;
+constexpr int kBandBottomRow = 13;
+constexpr int kTightLinePitch = 10;
+constexpr int kCapTopRow = 4;      // top of capitals, digits and ascenders
+constexpr int kXHeightTopRow = 6;  // top of small letters without an ascender
+constexpr int kBaselineRow = 11;   // lowest ink row of letters without a descender
+constexpr int kAnyRow = -1;
 constexpr unsigned kRightColumnBit = 0x01;
 
 const Glyph& GlyphOf(char c) {
@@ -64,31 +69,60 @@ TEST(FontTest, SpaceIsBlankAndEveryOtherGlyphHasInk) {
   }
 }
 
-// Text is laid out in 8 x 16 cells with no extra spacing, so the gap must be inside the cell.
-TEST(FontTest, RightColumnAndBottomRowStayBlankSoNeighboursNeverTouch) {
+// Text is laid out in 8 x 16 cells with no extra spacing, so the gap between letters must be
+// inside the cell; and ink outside the band would run into lines set 10 pixels apart.
+TEST(FontTest, InkStaysInsideTheBandAndOffTheRightColumn) {
   for (int code = kFirstCode; code <= kLastCode; ++code) {
     const Glyph& shape = *glyph(static_cast<unsigned char>(code));
     for (int row = 0; row < kGlyphHeight; ++row) {
+      const bool inBand = row >= kBandTopRow && row <= kBandBottomRow;
+      if (!inBand) {
+        EXPECT_EQ(shape[row], 0u) << "code " << code << " row " << row;
+      }
       EXPECT_EQ(shape[row] & kRightColumnBit, 0u) << "code " << code << " row " << row;
     }
-    EXPECT_EQ(shape[kGlyphHeight - 1], 0u) << "code " << code;
   }
 }
 
-TEST(FontTest, LettersAndDigitsShareOneBaseline) {
-  const std::string descenders = "gjpqy";
-  for (char c = '!'; c <= '~'; ++c) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) continue;
-    const Glyph& shape = GlyphOf(c);
-    EXPECT_GE(TopInkRow(shape), kCapTopRow) << c;
-    if (descenders.find(c) != std::string::npos) {
-      EXPECT_GT(BottomInkRow(shape), kBaselineRow) << c << " needs a descender";
-    } else {
-      EXPECT_EQ(BottomInkRow(shape), kBaselineRow) << c;
-    }
+// Only the underscore may use the band's last row: everything else leaves it blank, so on lines
+// 10 pixels apart a descender never touches the capital or ascender right below it.
+TEST(FontTest, LinesATightPitchApartNeverTouch) {
+  const int nextLineTopRow = kTightLinePitch + kBandTopRow;
+  for (int code = kFirstCode + 1; code <= kLastCode; ++code) {
+    if (code == '_') continue;
+    EXPECT_LT(BottomInkRow(*glyph(static_cast<unsigned char>(code))), nextLineTopRow - 1)
+        << "code " << code;
   }
-  for (const char capital : {'A', 'H', 'T', 'Z', '1', '7'}) {
-    EXPECT_EQ(TopInkRow(GlyphOf(capital)), kCapTopRow) << capital;
+  EXPECT_EQ(TopInkRow(GlyphOf('_')), kBandBottomRow);
+  EXPECT_EQ(BottomInkRow(GlyphOf('_')), kBandBottomRow);
+}
+
+TEST(FontTest, LettersDigitsAndTailsShareOneBaseline) {
+  const struct {
+    const char* chars;
+    int topRow;  // kAnyRow when only the bottom matters
+    bool descends;
+  } kGroups[] = {
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", kCapTopRow, false},
+      {"bdfhiklt", kCapTopRow, false},  // ascenders and the dot of the i
+      {"acemnorsuvwxz", kXHeightTopRow, false},
+      {"gpqy", kXHeightTopRow, true},
+      {"j", kCapTopRow, true},
+      {",;", kAnyRow, true},
+      {".:!?", kAnyRow, false},
+  };
+  for (const auto& group : kGroups) {
+    for (const char* c = group.chars; *c != '\0'; ++c) {
+      const Glyph& shape = GlyphOf(*c);
+      if (group.topRow != kAnyRow) {
+        EXPECT_EQ(TopInkRow(shape), group.topRow) << *c;
+      }
+      if (group.descends) {
+        EXPECT_GT(BottomInkRow(shape), kBaselineRow) << *c << " needs a descender";
+      } else {
+        EXPECT_EQ(BottomInkRow(shape), kBaselineRow) << *c;
+      }
+    }
   }
 }
 

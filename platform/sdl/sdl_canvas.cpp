@@ -1,4 +1,5 @@
-// Drawing over an SDL renderer. Images become one texture each; cells are source rectangles.
+// Drawing over an SDL renderer. Each cell of an image becomes a texture of its own when first
+// drawn.
 #include "platform/sdl/sdl_canvas.h"
 
 #include <png.h>
@@ -17,7 +18,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
 
 SdlCanvas::~SdlCanvas() {
   for (auto& entry : textures_) {
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    for (SDL_Texture* texture : entry.second.cells) {
+      if (texture) SDL_DestroyTexture(texture);
+    }
   }
   if (font_) SDL_DestroyTexture(font_);
 }
@@ -36,23 +39,33 @@ void SdlCanvas::drawRect(float x, float y, float width, float height) {
   SDL_RenderFillRectF(renderer_, &rect);
 }
 
-SDL_Texture* SdlCanvas::textureFor(const Image& image) {
+SDL_Texture* SdlCanvas::cellTexture(const Image& image, int cell) {
   auto found = textures_.find(&image);
-  if (found != textures_.end()) {
-    if (found->second.serial == image.serial()) return found->second.texture;
-    // The image this texture was made for is gone; a new one lives at its address.
-    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+  if (found != textures_.end() && found->second.serial != image.serial()) {
+    // The image these textures were made for is gone; a new one lives at its address.
+    for (SDL_Texture* texture : found->second.cells) {
+      if (texture) SDL_DestroyTexture(texture);
+    }
     textures_.erase(found);
+    found = textures_.end();
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (found == textures_.end()) {
+    found = textures_.emplace(&image, CachedImage{image.serial(), {}}).first;
+    found->second.cells.assign(std::size_t(image.cellCount()), nullptr);
+  }
+  SDL_Texture*& texture = found->second.cells[std::size_t(cell)];
+  if (texture) return texture;
+  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              image.cellWidth(), image.cellHeight());
   if (texture) {
-    SDL_UpdateTexture(texture, nullptr, image.rgba().data(), image.width() * 4);
+    std::size_t corner = (std::size_t(image.cellY(cell)) * std::size_t(image.width()) +
+                          std::size_t(image.cellX(cell))) *
+                         4;
+    SDL_UpdateTexture(texture, nullptr, image.rgba().data() + corner, image.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Stretched cells are smoothed; at scale 1 on whole pixels they stay pixel for pixel.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  textures_.emplace(&image, CachedTexture{image.serial(), texture});
   return texture;
 }
 
@@ -69,12 +82,11 @@ void SdlCanvas::drawImage(const Image& image, float x, float y, int cell) {
 void SdlCanvas::drawImageRect(const Image& image, float x, float y, float width, float height,
                               int cell) {
   if (!image.hasCell(cell)) return;
-  SDL_Texture* texture = textureFor(image);
+  SDL_Texture* texture = cellTexture(image, cell);
   if (!texture) return;
   applyState(texture);
-  SDL_Rect source{image.cellX(cell), image.cellY(cell), image.cellWidth(), image.cellHeight()};
   SDL_FRect target{x, y, width * scaleX(), height * scaleY()};
-  SDL_RenderCopyF(renderer_, texture, &source, &target);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
 SDL_Texture* SdlCanvas::fontTexture() {
@@ -143,7 +155,8 @@ OffscreenTarget::~OffscreenTarget() {
 
 std::uint32_t OffscreenTarget::pixel(int x, int y) {
   SDL_RenderFlush(renderer_);
-  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch;
+  const auto* row =
+      static_cast<const std::uint8_t*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch;
   const std::uint8_t* p = row + std::ptrdiff_t(x) * 4;
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
          p[3];

@@ -35,14 +35,20 @@ class SdlCanvas : public Canvas {
   int height() const { return height_; }
 
  private:
-  SDL_Texture* textureFor(const Image& image);
+  SDL_Texture* cellTexture(const Image& image, int cell);
   SDL_Texture* fontTexture();
   void applyState(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   int width_;
   int height_;
-  std::unordered_map<const Image*, SDL_Texture*> textures_;
+  // A texture for each cell, so smoothing a stretched cell never samples its neighbours.
+  struct CachedImage {
+    std::uint64_t serial;
+    std::vector<SDL_Texture*> cells;
+  };
+  // Keyed by image address; remade when another image takes over that address.
+  std::unordered_map<const Image*, CachedImage> textures_;
   SDL_Texture* font_ = nullptr;
 };
 

@@ -8,8 +8,24 @@ namespace zw {
 std::unique_ptr<Window> Window::open(int width, int height, std::string* error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Probing for a Wayland compositor that is not there prints noise of its own; only look for
+  // one when the session names it.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; unless one was asked for
+  // by name, that means there is no screen to play on.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible =
+      driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no display available (set DISPLAY, or run under Xvfb)";
     return nullptr;
   }
   std::unique_ptr<Window> window(new Window);
@@ -46,11 +62,15 @@ int gameKeyFor(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return int(key - SDLK_a) + 'A';
   if (key >= SDLK_0 && key <= SDLK_9) return int(key);
   switch (key) {
-    case SDLK_ESCAPE: return KeyEscape;
+    case SDLK_ESCAPE:
+      return KeyEscape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyEnter;
-    case SDLK_SPACE: return KeySpace;
-    default: return -1;
+    case SDLK_KP_ENTER:
+      return KeyEnter;
+    case SDLK_SPACE:
+      return KeySpace;
+    default:
+      return -1;
   }
 }
 

@@ -1,0 +1,268 @@
+// Checks how sprite sheets are loaded: how a PNG is cut into cells, which pixels turn
+// see-through, which colour types decode, and that broken or oversized files fail politely.
+#include "platform/image.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace zw {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+// A scratch folder of PNG files, gone after each test.
+class ImageFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zw_image_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Writes `pixels` (channels given by `format`) as a PNG; a colour-mapped format takes
+  // `colormap` as its palette.
+  std::string writePng(const std::string& name, int width, int height, png_uint_32 format,
+                       const std::vector<std::uint8_t>& pixels,
+                       const std::vector<std::uint8_t>& colormap = {}) const {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(width);
+    png.height = png_uint_32(height);
+    png.format = format;
+    if (!colormap.empty()) {
+      png.colormap_entries = png_uint_32(colormap.size() / PNG_IMAGE_SAMPLE_CHANNELS(format));
+    }
+    std::string file = path(name);
+    EXPECT_NE(png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0,
+                                      colormap.empty() ? nullptr : colormap.data()),
+              0)
+        << png.message;
+    return file;
+  }
+
+  std::string writeBytes(const std::string& name, const std::string& bytes) const {
+    std::string file = path(name);
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+
+  static std::string readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path dir_;
+};
+
+Rgba pixelAt(const Image& image, int x, int y) {
+  const std::uint8_t* p = &image.rgba()[(std::size_t(y) * image.width() + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// RGB pixels in which every 16 x 16 block carries its block column and row as red and green.
+std::vector<std::uint8_t> blockCodedRgb(int width, int height) {
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(std::size_t(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.push_back(std::uint8_t(1 + x / 16));
+      pixels.push_back(std::uint8_t(1 + y / 16));
+      pixels.push_back(200);
+    }
+  }
+  return pixels;
+}
+
+struct SheetCase {
+  const char* name;
+  int width;
+  int height;
+  bool loads;
+  int cellsPerRow;  // when it loads
+};
+
+class SheetLayout : public ImageFiles, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(SheetLayout, CutsCellsRowMajorAndIgnoresLeftoverPixels) {
+  const SheetCase& sheet = GetParam();
+  std::string file = writePng("sheet.png", sheet.width, sheet.height, PNG_FORMAT_RGB,
+                              blockCodedRgb(sheet.width, sheet.height));
+  ImageLoad load = loadAnimImage(file, 16, 16, 0, 256);
+  if (!sheet.loads) {
+    EXPECT_EQ(load.image, nullptr);
+    EXPECT_FALSE(load.error.empty());
+    return;
+  }
+  ASSERT_NE(load.image, nullptr) << load.error;
+  const Image& image = *load.image;
+  EXPECT_EQ(image.cellCount(), 256);
+  EXPECT_EQ(image.cellWidth(), 16);
+  EXPECT_EQ(image.cellHeight(), 16);
+  for (int cell = 0; cell < 256; ++cell) {
+    const int column = cell % sheet.cellsPerRow, row = cell / sheet.cellsPerRow;
+    ASSERT_EQ(image.cellX(cell), column * 16) << "cell " << cell;
+    ASSERT_EQ(image.cellY(cell), row * 16) << "cell " << cell;
+    // The pixels at the cell's corner are the ones written for that block.
+    const Rgba expected{std::uint8_t(1 + column), std::uint8_t(1 + row), 200, 255};
+    ASSERT_EQ(pixelAt(image, image.cellX(cell), image.cellY(cell)), expected) << "cell " << cell;
+  }
+  // Cell 16 starts the second row of a 16-wide sheet and the third of an 8-wide one.
+  EXPECT_EQ(image.cellX(16), 0);
+  EXPECT_EQ(image.cellY(16), 16 * (16 / sheet.cellsPerRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetLayout,
+                         ::testing::Values(SheetCase{"Square256", 256, 256, true, 16},
+                                           SheetCase{"Tall128x512", 128, 512, true, 8},
+                                           SheetCase{"LeftoverRightAndBottom", 271, 263, true, 16},
+                                           SheetCase{"Only64Cells", 128, 128, false, 0},
+                                           SheetCase{"OneColumnShort", 255, 256, false, 0},
+                                           SheetCase{"OneRowShort", 256, 255, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImageFiles, FirstCellShiftsTheNumbering) {
+  std::string file = writePng("tiles.png", 32, 16, PNG_FORMAT_RGB, blockCodedRgb(32, 16));
+  ImageLoad load = loadAnimImage(file, 8, 8, 3, 5);
+  ASSERT_NE(load.image, nullptr) << load.error;
+  EXPECT_EQ(load.image->cellCount(), 5);
+  EXPECT_EQ(load.image->cellX(0), 24);
+  EXPECT_EQ(load.image->cellY(1), 8);
+  EXPECT_EQ(load.image->cellX(1), 0);
+  EXPECT_FALSE(loadAnimImage(file, 8, 8, 3, 6).image) << "8 cells hold no cell 8";
+}
+
+TEST_F(ImageFiles, WithoutAlphaOnlyPureBlackTurnsTransparent) {
+  const std::vector<std::uint8_t> pixels{0, 0, 0, 0, 0, 1, 1, 0, 0, 255, 255, 255};
+  ImageLoad load = loadAnimImage(writePng("rgb.png", 4, 1, PNG_FORMAT_RGB, pixels), 1, 1, 0, 4);
+  ASSERT_NE(load.image, nullptr) << load.error;
+  EXPECT_EQ(pixelAt(*load.image, 0, 0), (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(pixelAt(*load.image, 1, 0), (Rgba{0, 0, 1, 255}));
+  EXPECT_EQ(pixelAt(*load.image, 2, 0), (Rgba{1, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(*load.image, 3, 0), (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(ImageFiles, WithAlphaKeepsItsOwnAlphaAndOpaqueBlack) {
+  const std::vector<std::uint8_t> pixels{0, 0, 0, 255, 10, 20, 30, 128, 50, 60, 70, 0};
+  ImageLoad load = loadAnimImage(writePng("rgba.png", 3, 1, PNG_FORMAT_RGBA, pixels), 1, 1, 0, 3);
+  ASSERT_NE(load.image, nullptr) << load.error;
+  EXPECT_EQ(pixelAt(*load.image, 0, 0), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(*load.image, 1, 0), (Rgba{10, 20, 30, 128}));
+  EXPECT_EQ(pixelAt(*load.image, 2, 0)[3], 0);
+}
+
+struct ColourTypeCase {
+  const char* name;
+  png_uint_32 format;
+  std::vector<std::uint8_t> pixels;    // two pixels
+  std::vector<std::uint8_t> colormap;  // for palette files
+  Rgba first;
+  Rgba second;
+};
+
+class ColourTypes : public ImageFiles, public ::testing::WithParamInterface<ColourTypeCase> {};
+
+TEST_P(ColourTypes, DecodeToStraightRgba) {
+  const ColourTypeCase& c = GetParam();
+  std::string file = writePng("colours.png", 2, 1, c.format, c.pixels, c.colormap);
+  ImageLoad load = loadAnimImage(file, 1, 1, 0, 2);
+  ASSERT_NE(load.image, nullptr) << load.error;
+  EXPECT_EQ(pixelAt(*load.image, 0, 0), c.first);
+  EXPECT_EQ(pixelAt(*load.image, 1, 0), c.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ColourTypes,
+    ::testing::Values(
+        ColourTypeCase{"Grey", PNG_FORMAT_GRAY, {0, 90}, {}, {0, 0, 0, 0}, {90, 90, 90, 255}},
+        ColourTypeCase{
+            "GreyAlpha", PNG_FORMAT_GA, {0, 255, 90, 40}, {}, {0, 0, 0, 255}, {90, 90, 90, 40}},
+        ColourTypeCase{"Palette",
+                       PNG_FORMAT_RGB_COLORMAP,
+                       {1, 0},
+                       {0, 0, 0, 200, 30, 40},
+                       {200, 30, 40, 255},
+                       {0, 0, 0, 0}},
+        ColourTypeCase{"PaletteWithAlpha",
+                       PNG_FORMAT_RGBA_COLORMAP,
+                       {0, 1},
+                       {0, 0, 0, 255, 200, 30, 40, 100},
+                       {0, 0, 0, 255},
+                       {200, 30, 40, 100}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImageFiles, UnreadableFilesFailWithAReason) {
+  const std::string good = writePng("good.png", 64, 64, PNG_FORMAT_RGB, blockCodedRgb(64, 64));
+  const std::string png = readBytes(good);
+  ASSERT_GT(png.size(), 100u);
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"missing", path("nothing-here.png")},
+      {"empty", writeBytes("empty.png", "")},
+      {"text", writeBytes("text.png", "1100021\n0000000\n")},
+      {"header only", writeBytes("header.png", png.substr(0, 12))},
+      {"cut in the pixel data", writeBytes("cut.png", png.substr(0, png.size() / 2))},
+      {"a directory", dir_.string()},
+  };
+  for (const auto& c : cases) {
+    ImageLoad load = loadAnimImage(c.file, 16, 16, 0, 16);
+    EXPECT_EQ(load.image, nullptr) << c.name;
+    EXPECT_FALSE(load.error.empty()) << c.name;
+  }
+  EXPECT_NE(loadAnimImage(good, 16, 16, 0, 16).image, nullptr) << "the uncut file loads";
+}
+
+TEST_F(ImageFiles, RefusesImagesBeyond4096PixelsASide) {
+  const struct {
+    int width;
+    int height;
+    bool loads;
+  } cases[] = {{4097, 1, false}, {1, 4097, false}, {4096, 1, true}, {1, 4096, true}};
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> pixels(std::size_t(c.width) * c.height * 3, 255);
+    std::string file = writePng("big.png", c.width, c.height, PNG_FORMAT_RGB, pixels);
+    ImageLoad load = loadAnimImage(file, 1, 1, 0, 1);
+    EXPECT_EQ(load.image != nullptr, c.loads) << c.width << " x " << c.height;
+    EXPECT_EQ(load.error.empty(), c.loads) << c.width << " x " << c.height;
+  }
+}
+
+TEST_F(ImageFiles, BackslashesInThePathWorkAsSlashes) {
+  fs::create_directory(dir_ / "res");
+  writePng("res/gfx.png", 16, 16, PNG_FORMAT_RGB, blockCodedRgb(16, 16));
+  ImageLoad load = loadAnimImage(dir_.string() + "\\res\\gfx.png", 16, 16, 0, 1);
+  ASSERT_NE(load.image, nullptr) << load.error;
+  EXPECT_EQ(pixelAt(*load.image, 0, 0), (Rgba{1, 1, 200, 255}));
+}
+
+TEST_F(ImageFiles, RejectsCellLayoutsWithoutCells) {
+  std::string file = writePng("one.png", 16, 16, PNG_FORMAT_RGB, blockCodedRgb(16, 16));
+  const struct {
+    int cellWidth, cellHeight, firstCell, cellCount;
+  } cases[] = {{0, 16, 0, 1}, {16, 0, 0, 1}, {16, 16, -1, 1}, {16, 16, 0, 0}, {32, 16, 0, 1}};
+  for (const auto& c : cases) {
+    ImageLoad load = loadAnimImage(file, c.cellWidth, c.cellHeight, c.firstCell, c.cellCount);
+    EXPECT_EQ(load.image, nullptr)
+        << c.cellWidth << " " << c.cellHeight << " " << c.firstCell << " " << c.cellCount;
+    EXPECT_FALSE(load.error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zw

@@ -1,0 +1,172 @@
+// Checks the game's random numbers: ranges and their ends, the fixed start, seeding, the log of
+// draws and the scripted stand-in.
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace zw {
+namespace {
+
+constexpr int kDraws = 20000;
+
+struct IntRangeCase {
+  int lo;
+  int hi;
+};
+
+class RandRange : public ::testing::TestWithParam<IntRangeCase> {};
+
+TEST_P(RandRange, StaysInsideAndReachesBothEnds) {
+  const auto [lo, hi] = GetParam();
+  GameRandom random;
+  std::set<int> seen;
+  for (int i = 0; i < kDraws; ++i) {
+    const int value = random.rand(lo, hi);
+    ASSERT_GE(value, lo);
+    ASSERT_LE(value, hi);
+    seen.insert(value);
+  }
+  EXPECT_EQ(*seen.begin(), lo);
+  EXPECT_EQ(*seen.rbegin(), hi);
+  const std::int64_t span = std::int64_t(hi) - lo + 1;
+  if (span <= 1000) {
+    EXPECT_EQ(std::int64_t(seen.size()), span) << "every value shows up";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandRange,
+                         ::testing::Values(IntRangeCase{0, 10}, IntRangeCase{0, 255},
+                                           IntRangeCase{0, 6}, IntRangeCase{1, 4},
+                                           IntRangeCase{-3, 3}, IntRangeCase{0, 600},
+                                           IntRangeCase{7, 7},
+                                           IntRangeCase{INT32_MAX - 1, INT32_MAX},
+                                           IntRangeCase{INT32_MIN, INT32_MIN + 2}));
+
+struct RealRangeCase {
+  double lo;
+  double hi;
+  int firstWhole;  // the truncated draws cover firstWhole..lastWhole
+  int lastWhole;
+};
+
+class RndRange : public ::testing::TestWithParam<RealRangeCase> {};
+
+TEST_P(RndRange, TruncatedDrawsNeverReachTheUpperEnd) {
+  const RealRangeCase& c = GetParam();
+  GameRandom random;
+  std::set<int> seen;
+  for (int i = 0; i < kDraws; ++i) {
+    const double value = random.rnd(c.lo, c.hi);
+    ASSERT_GE(value, c.lo);
+    ASSERT_LT(value, c.hi);
+    seen.insert(static_cast<int>(value));
+  }
+  std::set<int> expected;
+  for (int v = c.firstWhole; v <= c.lastWhole; ++v) expected.insert(v);
+  EXPECT_EQ(seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RndRange,
+                         ::testing::Values(RealRangeCase{1, 8, 1, 7}, RealRangeCase{1, 9, 1, 8},
+                                           RealRangeCase{0, 1, 0, 0}, RealRangeCase{0, 4, 0, 3}));
+
+TEST(RandomTest, RndOfAnEmptyRangeGivesItsLowerEnd) {
+  GameRandom random;
+  EXPECT_EQ(random.rnd(3, 3), 3);
+  EXPECT_EQ(random.rnd(5, 2), 5);
+}
+
+std::vector<double> drawSequence(Random& random) {
+  std::vector<double> values;
+  for (int i = 0; i < 50; ++i) {
+    values.push_back(random.rand(0, 1000000));
+    values.push_back(random.rnd(0, 1));
+  }
+  return values;
+}
+
+TEST(RandomTest, UnseededGeneratorsDrawTheSameSequence) {
+  GameRandom first, second;
+  EXPECT_EQ(drawSequence(first), drawSequence(second));
+}
+
+TEST(RandomTest, SeedingMakesSequencesReproducibleAndDistinct) {
+  GameRandom a, b, c, unseeded;
+  a.seed(12345);
+  drawSequence(b);
+  b.seed(12345);
+  c.seed(12346);
+  const std::vector<double> sequence = drawSequence(a);
+  EXPECT_EQ(sequence, drawSequence(b)) << "the seed alone decides, not the draws before it";
+  EXPECT_NE(sequence, drawSequence(c));
+  EXPECT_NE(sequence, drawSequence(unseeded));
+  GameRandom zero, fresh;
+  zero.seed(0);
+  EXPECT_NE(drawSequence(zero), drawSequence(fresh));
+}
+
+TEST(RandomTest, RecordingLogsEveryDrawInOrder) {
+  GameRandom random;
+  random.rand(1, 2);  // before recording: not logged
+  std::vector<RandomDraw> log;
+  random.recordInto(&log);
+  const int whole = random.rand(0, 600);
+  const double real = random.rnd(1, 9);
+  const int swapped = random.rand(5, -5);
+  random.recordInto(nullptr);
+  random.rand(0, 1);
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].kind, RandomDraw::Kind::Rand);
+  EXPECT_EQ(log[0].lo, 0);
+  EXPECT_EQ(log[0].hi, 600);
+  EXPECT_EQ(log[0].result, whole);
+  EXPECT_EQ(log[1].kind, RandomDraw::Kind::Rnd);
+  EXPECT_EQ(log[1].lo, 1);
+  EXPECT_EQ(log[1].hi, 9);
+  EXPECT_EQ(log[1].result, real);
+  EXPECT_EQ(log[2].kind, RandomDraw::Kind::Rand);
+  EXPECT_EQ(log[2].lo, 5);
+  EXPECT_EQ(log[2].hi, -5);
+  EXPECT_EQ(log[2].result, swapped);
+  EXPECT_GE(swapped, -5);
+  EXPECT_LE(swapped, 5);
+}
+
+TEST(RandomTest, ScriptedRandomAnswersFromItsQueuesThenFallsBack) {
+  ScriptedRandom scripted;
+  std::vector<RandomDraw> log;
+  scripted.recordInto(&log);
+  scripted.pushInt(4);
+  scripted.pushInt(99);
+  scripted.pushReal(2.5);
+  EXPECT_EQ(scripted.rand(0, 10), 4);
+  EXPECT_EQ(scripted.rnd(0, 10), 2.5);
+  EXPECT_EQ(scripted.pendingInts(), 1u);
+  EXPECT_EQ(scripted.pendingReals(), 0u);
+  EXPECT_EQ(scripted.rand(0, 10), 99) << "queued values are returned as they are";
+
+  // Empty queues: the game's generator from its fixed start takes over.
+  GameRandom reference;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(scripted.rand(0, 100), reference.rand(0, 100));
+  EXPECT_EQ(scripted.rnd(1, 8), reference.rnd(1, 8));
+
+  ASSERT_EQ(log.size(), 24u);
+  EXPECT_EQ(log[0].result, 4);
+  EXPECT_EQ(log[1].kind, RandomDraw::Kind::Rnd);
+  EXPECT_EQ(log[1].result, 2.5);
+}
+
+TEST(RandomTest, ScriptedRandomSeedsItsFallback) {
+  ScriptedRandom scripted;
+  GameRandom reference;
+  scripted.seed(777);
+  reference.seed(777);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(scripted.rand(0, 255), reference.rand(0, 255));
+}
+
+}  // namespace
+}  // namespace zw

@@ -1,0 +1,152 @@
+// Checks the text file layer the map reader stands on: how raw bytes split into lines, the
+// substring helper, the string-to-integer conversion and how paths are opened.
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zw {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zw_text_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string write(const std::string& name, const std::string& bytes) const {
+    const std::string file = (dir_ / name).string();
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+
+  fs::path dir_;
+};
+
+struct LineCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+class ReadLineBytes : public TextFiles, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ReadLineBytes, SplitIntoLinesThenGiveEmptyForever) {
+  const LineCase& c = GetParam();
+  std::string error;
+  auto stream = TextStream::open(write("lines.txt", c.bytes), &error);
+  ASSERT_NE(stream, nullptr) << error;
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    EXPECT_EQ(stream->readLine(), c.lines[i]) << "line " << i;
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(stream->readLine(), "") << "past the end, call " << i;
+  EXPECT_FALSE(stream->failed());
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadLineBytes,
+    ::testing::Values(
+        LineCase{"LineFeeds", "110\n021\n", {"110", "021"}},
+        LineCase{"CarriageReturnLineFeeds", "110\r\n021\r\n", {"110", "021"}},
+        LineCase{"LoneCarriageReturnsDropped", "\r1\r1\r\r0\n\r2\r\n\r", {"110", "2"}},
+        LineCase{"ZeroByteEndsALine", "11\00002\n3\n"s, {"11", "02", "3"}},
+        LineCase{"ZeroBytesInARowMakeEmptyLines", "\000\0009"s, {"", "", "9"}},
+        LineCase{"LastLineWithoutLineFeed", "110\n021", {"110", "021"}},
+        LineCase{"EmptyLinesInBetween", "1\n\n\n2\n", {"1", "", "", "2"}},
+        LineCase{"EmptyFile", "", {}},
+        LineCase{"HighBytesKept", "\357\273\27712\377\200\n", {"\357\273\27712\377\200"}},
+        LineCase{"ControlBytesKept", "\t1\x1B\x7F\n", {"\t1\x1B\x7F"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextFiles, LongLinesComeBackWhole) {
+  const std::string row(5000, '1');
+  auto stream = TextStream::open(write("long.txt", row + "\n" + row));
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->readLine(), row);
+  EXPECT_EQ(stream->readLine(), row);
+}
+
+TEST_F(TextFiles, MissingFileGivesNoStreamAndAReason) {
+  std::string error;
+  EXPECT_EQ(TextStream::open((dir_ / "map.txt").string(), &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(TextStream::open((dir_ / "map.txt").string()), nullptr) << "the reason is optional";
+}
+
+TEST_F(TextFiles, BackslashesInThePathWorkAsSlashes) {
+  fs::create_directory(dir_ / "res");
+  write("res/map.txt", "1201\n");
+  auto stream = TextStream::open(dir_.string() + "\\res\\map.txt");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->readLine(), "1201");
+  EXPECT_EQ(platformPath("res\\gfx.png"), "res/gfx.png");
+  EXPECT_EQ(platformPath("res/map.txt"), "res/map.txt");
+}
+
+struct MidCase {
+  std::string_view text;
+  int position;
+  int count;
+  std::string_view part;
+};
+
+class MidParts : public ::testing::TestWithParam<MidCase> {};
+
+TEST_P(MidParts, TakeFromAOneBasedPosition) {
+  const MidCase& c = GetParam();
+  EXPECT_EQ(mid(c.text, c.position, c.count), c.part);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MidParts,
+                         ::testing::Values(MidCase{"1129", 1, 1, "1"}, MidCase{"1129", 3, 1, "2"},
+                                           MidCase{"1129", 4, 1, "9"}, MidCase{"1129", 5, 1, ""},
+                                           MidCase{"1129", 200, 1, ""}, MidCase{"", 1, 1, ""},
+                                           MidCase{"hello", 2, 3, "ell"},
+                                           MidCase{"hello", 4, 10, "lo"},
+                                           MidCase{"hello", 1, 0, ""}));
+
+TEST(MidTest, KeepsHighBytes) { EXPECT_EQ(mid("a\xC3\xB6z", 2, 1), "\xC3"); }
+
+struct ToIntCase {
+  std::string_view text;
+  int value;
+};
+
+class ToIntConversion : public ::testing::TestWithParam<ToIntCase> {};
+
+TEST_P(ToIntConversion, ReadsTheLeadingNumber) {
+  EXPECT_EQ(toInt(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToIntConversion,
+    ::testing::Values(ToIntCase{"7", 7}, ToIntCase{"a", 0}, ToIntCase{"", 0}, ToIntCase{" 12x", 12},
+                      ToIntCase{"-3", -3}, ToIntCase{"+42", 42}, ToIntCase{"  -12abc", -12},
+                      ToIntCase{"007", 7}, ToIntCase{"1 2", 1}, ToIntCase{"%101", 5},
+                      ToIntCase{"%102", 2}, ToIntCase{"%", 0}, ToIntCase{"$1F", 31},
+                      ToIntCase{"$ff", 255}, ToIntCase{"$", 0}, ToIntCase{"$G", 0},
+                      ToIntCase{"-", 0}, ToIntCase{"- 5", 0}, ToIntCase{"x5", 0},
+                      ToIntCase{"2147483647", 2147483647}, ToIntCase{"-2147483648", INT32_MIN}));
+
+TEST(ToIntTest, SingleCharactersGiveTheirDigitOrZero) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const int expected = byte >= '0' && byte <= '9' ? byte - '0' : 0;
+    EXPECT_EQ(toInt(std::string_view(&c, 1)), expected) << "byte " << byte;
+  }
+}
+
+}  // namespace
+}  // namespace zw
