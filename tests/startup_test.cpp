@@ -1,0 +1,146 @@
+// Program start: the sheets handed over, alpha blending selected, then the first world built from
+// the map file; a sheet that cannot be loaded stops the start with an error naming it.
+#include "game/startup.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+#include "world/map_file.h"
+
+namespace zw {
+namespace {
+
+// Writes an opaque grey PNG of width x height pixels.
+void writePng(const std::filesystem::path& path, int width, int height) {
+  std::filesystem::create_directories(path.parent_path());
+  std::vector<png_byte> pixels(std::size_t(width) * height * 4, 128);
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGBA;
+  ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr))
+      << image.message;
+}
+
+SpriteSheets blankSheets() {
+  SpriteSheets sheets;
+  sheets.sprites = Image::blank(16, 16, 256);
+  sheets.tiles = Image::blank(8, 8, 16);
+  return sheets;
+}
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  StartUpTest() {
+    t.game.spriteSheet = nullptr;
+    t.game.tileSheet = nullptr;
+    t.canvas.setBlend(0);  // so that selecting alpha blending shows
+  }
+
+  test::TestGame t;
+  test::TempDir dir;
+  SpriteSheets sheets = blankSheets();
+};
+
+TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
+  test::TestGame t;
+  const Game& game = t.game;
+  EXPECT_EQ(game.difficultyName, "Normal");
+  EXPECT_EQ((std::vector<int>{game.personCount, game.startQuopplers, game.growthThreshold,
+                              game.greed, game.lure, game.quopplerSpeed, game.personSpeed}),
+            (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
+  EXPECT_EQ((std::vector<int>{game.screenWidth, game.screenHeight, game.mapWidth, game.mapHeight}),
+            (std::vector<int>{600, 600, 200, 200}));
+  EXPECT_EQ(game.tiles.columns(), 201);
+  EXPECT_EQ(game.tiles.rows(), 201);
+  EXPECT_EQ((std::vector<int>{game.lastTickTime, game.nowTime, game.dayCount, game.gameActive,
+                              game.quopplersOnMap}),
+            (std::vector<int>{0, 0, 0, 0, 5}));
+  EXPECT_EQ(game.dayClock, 0.0f);
+  EXPECT_EQ(game.daylight, 0.0f);
+  EXPECT_EQ(game.tickerText, "Game Started...");
+  EXPECT_EQ(game.mapPath, "res/map.txt");
+  EXPECT_EQ(game.focusActor, nullptr);
+  EXPECT_EQ(game.actors.count(), 0u);
+}
+
+TEST_F(StartUpTest, SelectsBlendingAndBuildsTheFirstWorldFromTheMapFile) {
+  t.game.mapPath = dir.write("maps/first.txt", "111\n121\n111\n");
+  startUp(t.game, sheets);
+
+  EXPECT_EQ(t.game.spriteSheet, sheets.sprites.get());
+  EXPECT_EQ(t.game.tileSheet, sheets.tiles.get());
+  EXPECT_EQ(t.canvas.blend(), kAlphaBlend);
+  EXPECT_EQ(t.game.tiles.at(1, 1), Diamond);
+  EXPECT_EQ(t.game.tiles.at(2, 2), Wall);
+  EXPECT_EQ(t.game.tiles.at(3, 3), Floor);
+  // The world of the preset "Normal": 99 villagers, 4 Quopplers, the Player, the Zwackel.
+  EXPECT_EQ(t.game.actors.count(), 105u);
+  EXPECT_EQ(t.game.actors.first()->actorClass(), ActorClass::Zwackel);
+  ASSERT_NE(t.game.focusActor, nullptr);
+  EXPECT_EQ(t.game.focusActor->actorClass(), ActorClass::Player);
+  EXPECT_EQ(t.game.focusActor->x, 40);
+  EXPECT_EQ(t.game.focusActor->y, 40);
+  EXPECT_EQ(t.game.gameActive, 0) << "the first world is never played";
+  EXPECT_TRUE(t.canvas.calls.empty()) << "nothing is drawn before the title screen";
+}
+
+TEST_F(StartUpTest, MissingMapStopsTheStartAfterBlendingWasSelected) {
+  t.game.mapPath = (dir.path() / "res" / "map.txt").string();
+  try {
+    startUp(t.game, sheets);
+    FAIL() << "no error for a missing map file";
+  } catch (const ResourceError& error) {
+    EXPECT_NE(std::string(error.what()).find(t.game.mapPath), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(t.game.spriteSheet, sheets.sprites.get());
+  EXPECT_EQ(t.canvas.blend(), kAlphaBlend);
+}
+
+TEST(LoadSpriteSheetsTest, MissingOrShortSheetIsAResourceErrorNamingTheFile) {
+  const struct {
+    const char* what;
+    int gfxWidth, gfxHeight;  // 0: no file
+    int tilesWidth, tilesHeight;
+    const char* named;  // in the error, or none when both load
+  } cases[] = {
+      {"no sheets at all", 0, 0, 0, 0, "res/gfx.png"},
+      {"tile sheet missing", 256, 256, 0, 0, "res/tiles.png"},
+      {"sprite sheet of 64 cells", 128, 128, 32, 32, "res/gfx.png"},
+      {"sprite sheet missing", 0, 0, 32, 32, "res/gfx.png"},
+      {"both sheets complete", 128, 512, 128, 8, nullptr},
+  };
+  const std::filesystem::path before = std::filesystem::current_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    if (c.gfxWidth > 0) writePng(dir.path() / "res" / "gfx.png", c.gfxWidth, c.gfxHeight);
+    if (c.tilesWidth > 0) writePng(dir.path() / "res" / "tiles.png", c.tilesWidth, c.tilesHeight);
+    test::WorkingDirectory inDir(dir.path());
+    try {
+      SpriteSheets loaded = loadSpriteSheets();
+      EXPECT_EQ(c.named, nullptr) << "loaded without error";
+      EXPECT_GE(loaded.sprites->cellCount(), 256);
+      EXPECT_EQ(loaded.sprites->cellWidth(), 16);
+      EXPECT_GE(loaded.tiles->cellCount(), 16);
+      EXPECT_EQ(loaded.tiles->cellWidth(), 8);
+    } catch (const ResourceError& error) {
+      ASSERT_NE(c.named, nullptr) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+}  // namespace
+}  // namespace zw

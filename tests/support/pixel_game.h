@@ -1,0 +1,36 @@
+// A game drawn by the real renderer into memory, for tests that look at the pixels a player
+// would see.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/game_state.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "support/colour.h"
+
+namespace zw::test {
+
+// An image of `cellCount` cells of cellWidth x cellHeight in one row; cell n is filled with the
+// opaque colour colours[n], the cells beyond the list stay transparent.
+std::unique_ptr<Image> solidCells(int cellWidth, int cellHeight, int cellCount,
+                                  const std::vector<Colour>& colours);
+
+struct PixelGame {
+  PixelGame();
+
+  OffscreenTarget target{600, 600};
+  ScriptedKeyboard keyboard;
+  ScriptedClock clock;
+  ScriptedRandom random;
+  std::unique_ptr<Image> sprites = Image::blank(16, 16, 256);
+  std::unique_ptr<Image> tileImage = Image::blank(8, 8, 16);
+  Game game{{target.canvas(), keyboard, clock, random}};
+
+  Colour at(int x, int y) { return colourOfPixel(target.pixel(x, y)); }
+  // The first pixel of the rectangle [left, right) x [top, bottom) that is not black, if any.
+  bool findLit(int left, int top, int right, int bottom, int* x, int* y);
+  void useTiles(std::unique_ptr<Image> tiles);
+};
+
+}  // namespace zw::test

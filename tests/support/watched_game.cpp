@@ -1,0 +1,40 @@
+// The watched test game.
+#include "support/watched_game.h"
+
+namespace zw::test {
+
+void WatchedCanvas::flip() {
+  RecordingCanvas::flip();
+  ++frames;
+  auto due = afterFrame.find(frames);
+  if (due == afterFrame.end()) return;
+  std::vector<std::function<void()>> actions = std::move(due->second);
+  afterFrame.erase(due);
+  for (auto& action : actions) action();
+}
+
+WatchedGame::WatchedGame() {
+  game.spriteSheet = sprites.get();
+  game.tileSheet = tileImage.get();
+}
+
+void WatchedGame::tap(int key) {
+  keyboard.state.press(key);
+  keyboard.state.release(key);
+}
+
+void WatchedGame::tapAfterFrame(int frame, int key) {
+  afterFrame(frame, [this, key] { tap(key); });
+}
+
+void WatchedGame::afterFrame(int frame, std::function<void()> action) {
+  canvas.afterFrame[frame].push_back(std::move(action));
+}
+
+void WatchedGame::giveUpAfterClockReads(int reads) {
+  clock.onRead = [this, left = reads]() mutable {
+    if (--left < 0) tap(KeyEscape);
+  };
+}
+
+}  // namespace zw::test
