@@ -1,0 +1,81 @@
+// Checks the simulator's command line: values land in the right option, numbers keep to their
+// ranges, and every malformed argument is refused with a message naming it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/sim/options.h"
+#include "tools/sim/sim_error.h"
+
+namespace zw::sim {
+namespace {
+
+TEST(SimOptionsTest, DefaultsWithoutArguments) {
+  SimOptions options = parseOptions({});
+  EXPECT_FALSE(options.mapPath);
+  EXPECT_FALSE(options.preset);
+  EXPECT_EQ(options.seed, 1u);
+  EXPECT_EQ(options.ticks, 1000u);
+  EXPECT_FALSE(options.keysPath);
+  EXPECT_FALSE(options.persons);
+  EXPECT_FALSE(options.quopplers);
+  EXPECT_FALSE(options.tracePath);
+  EXPECT_FALSE(options.quiet);
+}
+
+TEST(SimOptionsTest, TakesEveryOptionWithItsValue) {
+  SimOptions options = parseOptions({"--map", "m.txt", "--preset", "5", "--seed", "4294967295",
+                                     "--ticks", "0", "--keys", "k.keys", "--persons", "1000000",
+                                     "--quopplers", "0", "--trace", "-", "--quiet"});
+  EXPECT_EQ(options.mapPath, "m.txt");
+  EXPECT_EQ(options.preset, 5);
+  EXPECT_EQ(options.seed, 4294967295u);
+  EXPECT_EQ(options.ticks, 0u);
+  EXPECT_EQ(options.keysPath, "k.keys");
+  EXPECT_EQ(options.persons, 1'000'000);
+  EXPECT_EQ(options.quopplers, 0);
+  EXPECT_TRUE(options.traceToStdout());
+  EXPECT_TRUE(options.quiet);
+}
+
+TEST(SimOptionsTest, TheLastOfARepeatedOptionWins) {
+  SimOptions options = parseOptions({"--seed", "3", "--seed", "9", "--trace", "-", "--trace", "t"});
+  EXPECT_EQ(options.seed, 9u);
+  EXPECT_EQ(options.tracePath, "t");
+  EXPECT_FALSE(options.traceToStdout());
+}
+
+TEST(SimOptionsTest, RefusesMalformedArgumentsNamingThem) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentioned;
+  };
+  const Case cases[] = {
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "'-1' for --seed"},
+      {{"--seed", "+1"}, "'+1' for --seed"},
+      {{"--seed", "4294967296"}, "4294967296 for --seed is too large"},
+      {{"--seed", "99999999999999999999999"}, "for --seed is too large"},
+      {{"--ticks", ""}, "empty value for --ticks"},
+      {{"--ticks", "1e3"}, "'1e3' for --ticks"},
+      {{"--preset", "0"}, "bad preset '0'"},
+      {{"--preset", "6"}, "bad preset '6'"},
+      {{"--persons", "1000001"}, "1000001 for --persons is too large"},
+      {{"--quopplers", " 5"}, "' 5' for --quopplers"},
+      {{"--map", ""}, "empty file name for --map"},
+      {{"--trace", ""}, "empty file name for --trace"},
+      {{"--quit"}, "unknown argument '--quit'"},
+      {{"map.txt"}, "unknown argument 'map.txt'"},
+      {{"--map=m.txt"}, "unknown argument '--map=m.txt'"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parseOptions(c.args);
+      ADD_FAILURE() << "accepted " << testing::PrintToString(c.args);
+    } catch (const SimError& e) {
+      EXPECT_THAT(e.what(), testing::HasSubstr(c.mentioned)) << testing::PrintToString(c.args);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zw::sim

@@ -1,0 +1,135 @@
+// Checks how the simulator drives the game: the order of records, the seeds of later games,
+// preset keys and population overrides, and keys held for the ticks the script names.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "tools/sim/simulation.h"
+#include "tools/sim/trace.h"
+
+namespace zw::sim {
+namespace {
+
+const std::string kMap = std::string(ZW_SOURCE_DIR) + "/tests/golden/map.txt";
+
+SimOptions Options(std::uint32_t ticks, std::uint32_t seed = 1) {
+  SimOptions options;
+  options.mapPath = kMap;
+  options.ticks = ticks;
+  options.seed = seed;
+  return options;
+}
+
+// Everything but the ids, which depend on how many actors were made before.
+std::vector<std::array<int, 6>> World(const Game& game) {
+  std::vector<std::array<int, 6>> actors;
+  game.actors.forEach([&](const ActorPtr& a) {
+    auto p = asPerson(a);
+    actors.push_back(
+        {a->kind, a->x, a->y, p ? p->heading : -1, p ? p->diamonds : -1, int(a->actorClass())});
+  });
+  return actors;
+}
+
+TEST(SimRunTest, RecordsFollowResetsAndTicksInOrder) {
+  std::FILE* file = std::tmpfile();
+  TraceWriter writer(file);
+  SimOptions options = Options(3);
+  KeyScript script = parseKeyScript("\nNEW\n", "keys");
+  Simulation(options, script, &writer).run();
+
+  std::rewind(file);
+  std::vector<std::string> heads;
+  std::string line;
+  for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+    if (c != '\n') {
+      line += char(c);
+      continue;
+    }
+    std::smatch head;
+    std::regex_search(line, head,
+                      std::regex("^\\{\"type\":\"\\w+\",\"game\":\\d+(,\"tick\":\\d+)?"));
+    heads.push_back(head.str());
+    line.clear();
+  }
+  std::fclose(file);
+  EXPECT_EQ(heads, (std::vector<std::string>{
+                       "{\"type\":\"reset\",\"game\":0", "{\"type\":\"reset\",\"game\":1",
+                       "{\"type\":\"tick\",\"game\":1,\"tick\":1", "{\"type\":\"reset\",\"game\":2",
+                       "{\"type\":\"tick\",\"game\":2,\"tick\":2",
+                       "{\"type\":\"tick\",\"game\":2,\"tick\":3"}));
+}
+
+TEST(SimRunTest, GameKIsSeededWithTheSeedPlusKMinusOne) {
+  // Before any tick the grid is the map as loaded, so a new game at tick 1 builds the same world
+  // as a first game with the next seed, also across the wrap of the 32-bit seed.
+  for (std::uint32_t seed : {5u, 4294967295u}) {
+    SimOptions secondGame = Options(1, seed);
+    KeyScript newAtOnce = parseKeyScript("NEW", "keys");
+    Simulation a(secondGame, newAtOnce, nullptr);
+    a.run();
+
+    SimOptions firstGame = Options(1, seed + 1);
+    KeyScript none;
+    Simulation b(firstGame, none, nullptr);
+    b.run();
+    EXPECT_EQ(World(a.game()), World(b.game())) << "seed " << seed;
+
+    SimOptions sameSeed = Options(1, seed);
+    Simulation c(sameSeed, none, nullptr);
+    c.run();
+    EXPECT_NE(World(a.game()), World(c.game())) << "seed " << seed;
+  }
+}
+
+TEST(SimRunTest, PresetKeysApplyInTheOrderOneToFiveBeforeTheNewGame) {
+  SimOptions options = Options(2);
+  options.preset = 1;
+  KeyScript script = parseKeyScript("\nNEW 4 2", "keys");
+  Simulation sim(options, script, nullptr);
+  sim.run();
+  const Game& game = sim.game();
+  EXPECT_EQ(game.difficultyName, "Schwer");
+  EXPECT_EQ(game.startQuopplers, 50);
+  EXPECT_EQ(game.lure, 200);
+  EXPECT_EQ(game.gameActive, 1);
+}
+
+TEST(SimRunTest, PopulationOverridesReplaceThePresetValues) {
+  SimOptions options = Options(0);
+  options.preset = 4;
+  options.persons = 10;
+  options.quopplers = 3;
+  KeyScript none;
+  Simulation sim(options, none, nullptr);
+  sim.run();
+  const Game& game = sim.game();
+  EXPECT_EQ(game.personCount, 10);
+  EXPECT_EQ(game.startQuopplers, 3);
+  EXPECT_EQ(game.greed, 200);
+  // n - 1 of each, the Player and the Zwackel.
+  EXPECT_EQ(game.actors.count(), 9u + 2u + 2u);
+}
+
+TEST(SimRunTest, KeysAreHeldOnlyForTheTicksOfTheirLines) {
+  // East for two ticks, a pause, then west: the focus moves accordingly.
+  const char* script = "D\nD\n\nA\n";
+  std::vector<int> xs;
+  for (std::uint32_t ticks = 0; ticks <= 5; ++ticks) {
+    SimOptions options = Options(ticks);
+    KeyScript keys = parseKeyScript(script, "keys");
+    Simulation sim(options, keys, nullptr);
+    sim.run();
+    xs.push_back(sim.game().focusActor->x);
+  }
+  EXPECT_LT(xs[0], xs[1]);
+  EXPECT_LT(xs[1], xs[2]);
+  EXPECT_EQ(xs[2], xs[3]);
+  EXPECT_GT(xs[3], xs[4]);
+  EXPECT_EQ(xs[4], xs[5]);
+}
+
+}  // namespace
+}  // namespace zw::sim

@@ -1,0 +1,63 @@
+// zwackel-sim: runs the game without a window from a seed and a key script, optionally writing
+// a trace of every tick, and reports how fast the ticks ran.
+#include <cinttypes>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "tools/sim/key_script.h"
+#include "tools/sim/options.h"
+#include "tools/sim/sim_error.h"
+#include "tools/sim/simulation.h"
+#include "tools/sim/trace.h"
+#include "tools/sim/trace_output.h"
+#include "world/map_file.h"
+
+namespace {
+
+using namespace zw::sim;
+
+void printSummary(const RunSummary& summary) {
+  double rate = summary.seconds > 0 ? double(summary.ticks) / summary.seconds : 0.0;
+  std::printf("ticks=%" PRIu64
+              " seconds=%.3f ticks_per_second=%.1f actors=%zu quopplers=%d day=%d\n",
+              summary.ticks, summary.seconds, rate, summary.actors, summary.quopplersOnMap,
+              summary.dayCount);
+}
+
+int run(const std::vector<std::string>& args) {
+  SimOptions options = parseOptions(args);
+  KeyScript script = options.keysPath ? loadKeyScript(*options.keysPath) : KeyScript();
+
+  std::unique_ptr<TraceOutput> output;
+  std::unique_ptr<TraceWriter> writer;
+  if (options.tracePath) {
+    output = std::make_unique<TraceOutput>(*options.tracePath);
+    writer = std::make_unique<TraceWriter>(output->file());
+  }
+  // Large: the whole game with its actors lives in it.
+  auto simulation = std::make_unique<Simulation>(options, script, writer.get());
+  RunSummary summary = simulation->run();
+  if (writer && writer->failed()) throw SimError("cannot write trace " + *options.tracePath);
+  if (output) output->commit();
+  if (!options.quiet && !options.traceToStdout()) printSummary(summary);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const SimError& e) {
+    std::fprintf(stderr, "zwackel-sim: %s\n", e.what());
+  } catch (const zw::ResourceError& e) {
+    std::fprintf(stderr, "zwackel-sim: %s\n", e.what());
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "zwackel-sim: out of memory\n");
+    return 1;
+  }
+  return kExitBadInput;
+}

@@ -1,0 +1,71 @@
+// Command line parsing: every option takes its value from the next argument, the last of a
+// repeated option wins, and numbers are plain decimal digits within the option's range.
+#include "tools/sim/options.h"
+
+#include <limits>
+
+#include "tools/sim/sim_error.h"
+
+namespace zw::sim {
+
+namespace {
+
+std::uint64_t parseNumber(const std::string& option, const std::string& text, std::uint64_t max) {
+  const std::string range = " (expected a whole number from 0 to " + std::to_string(max) + ")";
+  if (text.empty()) throw SimError("empty value for " + option + range);
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') throw SimError("bad value '" + text + "' for " + option + range);
+    value = value * 10 + std::uint64_t(c - '0');
+    if (value > max) throw SimError("value " + text + " for " + option + " is too large" + range);
+  }
+  return value;
+}
+
+}  // namespace
+
+SimOptions parseOptions(const std::vector<std::string>& args) {
+  SimOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--quiet") {
+      options.quiet = true;
+      continue;
+    }
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw SimError("option " + option + " needs a value");
+      return args[++i];
+    };
+    constexpr std::uint64_t kMax32 = std::numeric_limits<std::uint32_t>::max();
+    if (option == "--map") {
+      options.mapPath = value();
+      if (options.mapPath->empty()) throw SimError("empty file name for --map");
+    } else if (option == "--preset") {
+      const std::string& text = value();
+      auto level = parseNumber(option, text, kMax32);
+      if (level < 1 || level > 5) throw SimError("bad preset '" + text + "' (expected 1 to 5)");
+      options.preset = int(level);
+    } else if (option == "--seed") {
+      options.seed = std::uint32_t(parseNumber(option, value(), kMax32));
+    } else if (option == "--ticks") {
+      options.ticks = std::uint32_t(parseNumber(option, value(), kMax32));
+    } else if (option == "--keys") {
+      options.keysPath = value();
+      if (options.keysPath->empty()) throw SimError("empty file name for --keys");
+    } else if (option == "--persons") {
+      options.persons = int(parseNumber(option, value(), kMaxPopulation));
+    } else if (option == "--quopplers") {
+      options.quopplers = int(parseNumber(option, value(), kMaxPopulation));
+    } else if (option == "--trace") {
+      options.tracePath = value();
+      if (options.tracePath->empty()) throw SimError("empty file name for --trace");
+    } else {
+      throw SimError("unknown argument '" + option +
+                     "' (options: --map --preset --seed --ticks --keys --persons --quopplers"
+                     " --trace --quiet)");
+    }
+  }
+  return options;
+}
+
+}  // namespace zw::sim

@@ -1,0 +1,30 @@
+// The simulator's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zw::sim {
+
+inline constexpr int kMaxPopulation = 1'000'000;
+
+struct SimOptions {
+  std::optional<std::string> mapPath;  // none: the game's own map path
+  std::optional<int> preset;           // 1 to 5
+  std::uint32_t seed = 1;
+  std::uint32_t ticks = 1000;
+  std::optional<std::string> keysPath;
+  std::optional<int> persons;
+  std::optional<int> quopplers;
+  std::optional<std::string> tracePath;  // "-" is standard output
+  bool quiet = false;
+
+  bool traceToStdout() const { return tracePath && *tracePath == "-"; }
+};
+
+// Reads the arguments after the program name; throws SimError naming the first bad one.
+SimOptions parseOptions(const std::vector<std::string>& args);
+
+}  // namespace zw::sim

@@ -1,0 +1,81 @@
+// The run follows the program's own order: start-up, title screen, Enter, then the game loop,
+// with the key script standing in for the user and one loop step for every tick.
+#include "tools/sim/simulation.h"
+
+#include <chrono>
+
+#include "game/game_loop.h"
+#include "game/title_screen.h"
+#include "tools/sim/trace.h"
+
+namespace zw::sim {
+
+Simulation::Simulation(const SimOptions& options, const KeyScript& script, TraceWriter* trace)
+    : options_(options), script_(script), trace_(trace) {
+  // The sheets are only ever drawn, never looked at, so blank cells will do.
+  sheets_.sprites = Image::blank(16, 16, 256);
+  sheets_.tiles = Image::blank(8, 8, 16);
+  if (options.mapPath) game_.mapPath = *options.mapPath;
+  if (trace_) random_.recordInto(trace_->drawLog());
+}
+
+// Enter on the title screen: game k is seeded with the base seed + k - 1.
+void Simulation::startGame() {
+  auto seed = static_cast<std::uint32_t>(options_.seed + std::uint32_t(gamesStarted_));
+  startNewGame(game_, seed);
+  ++gamesStarted_;
+  if (trace_) trace_->writeReset(game_, gamesStarted_);
+}
+
+void Simulation::pressKeysFor(const KeyLine& line) {
+  const std::pair<Key, bool> held[] = {
+      {KeyW, line.w}, {KeyA, line.a}, {KeyS, line.s}, {KeyD, line.d}};
+  for (auto [key, down] : held) {
+    if (down) {
+      keyboard_.state.press(key);
+    } else {
+      keyboard_.state.release(key);
+    }
+  }
+  keyboard_.state.addHits(KeySpace, line.spacePresses);
+}
+
+void Simulation::runOneTick(std::uint64_t tick) {
+  const KeyLine& line = script_.forTick(tick);
+  if (line.newGame) {
+    // The title screen takes the preset keys, in the order 1 to 5, before it sees Enter.
+    for (int level = 1; level <= 5; ++level) {
+      if (!line.presetKeys[std::size_t(level - 1)]) continue;
+      applyDifficulty(game_, level);
+      game_.gameActive = 0;
+    }
+    startGame();
+  }
+  pressKeysFor(line);
+  if (trace_) trace_->startTick(game_);
+  runTick(game_);
+  if (trace_) trace_->writeTick(game_, gamesStarted_, tick);
+}
+
+RunSummary Simulation::run() {
+  startUp(game_, sheets_);
+  if (trace_) trace_->writeReset(game_, 0);
+  if (options_.preset) applyDifficulty(game_, *options_.preset);
+  if (options_.persons) game_.personCount = *options_.persons;
+  if (options_.quopplers) game_.startQuopplers = *options_.quopplers;
+  startGame();
+
+  auto started = std::chrono::steady_clock::now();
+  for (std::uint64_t tick = 1; tick <= options_.ticks; ++tick) runOneTick(tick);
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+
+  RunSummary summary;
+  summary.ticks = options_.ticks;
+  summary.seconds = elapsed.count();
+  summary.actors = game_.actors.count();
+  summary.quopplersOnMap = game_.quopplersOnMap;
+  summary.dayCount = game_.dayCount;
+  return summary;
+}
+
+}  // namespace zw::sim

@@ -1,0 +1,48 @@
+// The trace: one JSON object per line, a "reset" record after every world reset and a "tick"
+// record after every tick, each carrying the random draws made since the record before.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "world/tile_grid.h"
+
+namespace zw {
+struct Game;
+}
+
+namespace zw::sim {
+
+class TraceWriter {
+ public:
+  // Writes to `out`, which stays owned by the caller.
+  explicit TraceWriter(std::FILE* out) : out_(out) {}
+
+  // The generator records its draws here for the next record.
+  std::vector<RandomDraw>* drawLog() { return &draws_; }
+
+  void writeReset(const Game& game, int gameNumber);
+  // Remembers the grid as the tick starts, for the changed cells of its record.
+  void startTick(const Game& game);
+  void writeTick(const Game& game, int gameNumber, std::uint64_t tick);
+
+  // True once writing to the output has failed.
+  bool failed() const { return std::ferror(out_) != 0; }
+
+ private:
+  void appendGrid(const Game& game);
+  void appendSettings(const Game& game);
+  void appendChangedTiles(const Game& game);
+  void appendDraws();
+  void emitLine();
+
+  std::FILE* out_;
+  std::string line_;
+  std::vector<RandomDraw> draws_;
+  TileGrid tilesAtTickStart_{0, 0};
+};
+
+}  // namespace zw::sim

@@ -1,0 +1,104 @@
+// A regular file is written beside its destination and renamed over it; anything else
+// (standard output, a device, a pipe) gets an anonymous spool file copied out at the end.
+#include "tools/sim/trace_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "tools/sim/sim_error.h"
+
+namespace zw::sim {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 20;
+
+SimError failure(const std::string& what, const std::string& name) {
+  return SimError(what + " " + name + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+TraceOutput::TraceOutput(const std::string& destination) : destination_(destination) {
+  struct stat info {};
+  const bool toStdout = destination == "-";
+  const bool exists = !toStdout && ::stat(destination.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) {
+    throw SimError("cannot write trace " + destination + ": it is a directory");
+  }
+  if (toStdout || (exists && !S_ISREG(info.st_mode))) {
+    if (exists && ::access(destination.c_str(), W_OK) != 0) {
+      throw failure("cannot write trace", destination);
+    }
+    spool_ = std::tmpfile();
+    if (!spool_) throw failure("cannot create a temporary file for trace", destination);
+  } else {
+    std::vector<char> name(destination.begin(), destination.end());
+    for (char c : std::string(".XXXXXX")) name.push_back(c);
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) throw failure("cannot write trace", destination);
+    temporaryPath_ = name.data();
+    // mkstemp makes the file private; the trace gets the permissions a new file normally has.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    spool_ = ::fdopen(fd, "w+b");
+    if (!spool_) {
+      ::close(fd);
+      ::unlink(temporaryPath_.c_str());
+      throw failure("cannot write trace", destination);
+    }
+  }
+  std::setvbuf(spool_, nullptr, _IOFBF, kBufferSize);
+}
+
+TraceOutput::~TraceOutput() {
+  if (spool_) std::fclose(spool_);
+  if (!committed_ && !temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+}
+
+void TraceOutput::copySpoolTo(std::FILE* target, const std::string& name) {
+  if (std::fflush(spool_) != 0 || std::ferror(spool_)) throw failure("cannot write trace", name);
+  std::rewind(spool_);
+  std::vector<char> buffer(kBufferSize);
+  std::size_t got;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), spool_)) > 0) {
+    if (std::fwrite(buffer.data(), 1, got, target) != got) {
+      throw failure("cannot write trace", name);
+    }
+  }
+  if (std::ferror(spool_)) throw failure("cannot read back the spooled trace for", name);
+  if (std::fflush(target) != 0) throw failure("cannot write trace", name);
+}
+
+void TraceOutput::commit() {
+  if (destination_ == "-") {
+    copySpoolTo(stdout, "to standard output");
+  } else if (temporaryPath_.empty()) {
+    std::FILE* target = std::fopen(destination_.c_str(), "wb");
+    if (!target) throw failure("cannot write trace", destination_);
+    try {
+      copySpoolTo(target, destination_);
+    } catch (...) {
+      std::fclose(target);
+      throw;
+    }
+    if (std::fclose(target) != 0) throw failure("cannot write trace", destination_);
+  } else {
+    int closed = std::fclose(spool_);
+    spool_ = nullptr;
+    if (closed != 0) throw failure("cannot write trace", destination_);
+    if (std::rename(temporaryPath_.c_str(), destination_.c_str()) != 0) {
+      throw failure("cannot write trace", destination_);
+    }
+  }
+  committed_ = true;
+}
+
+}  // namespace zw::sim

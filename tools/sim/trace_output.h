@@ -1,0 +1,35 @@
+// Where the trace goes. It is held back until the run has succeeded, so a run that fails part
+// way leaves no trace behind and prints none.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace zw::sim {
+
+class TraceOutput {
+ public:
+  // `destination` is a file name or "-" for standard output. Throws SimError when the
+  // destination cannot be written.
+  explicit TraceOutput(const std::string& destination);
+  ~TraceOutput();
+  TraceOutput(const TraceOutput&) = delete;
+  TraceOutput& operator=(const TraceOutput&) = delete;
+
+  std::FILE* file() const { return spool_; }
+
+  // Hands the finished trace to its destination; throws SimError when that fails.
+  void commit();
+
+ private:
+  void copySpoolTo(std::FILE* target, const std::string& name);
+
+  std::string destination_;
+  std::FILE* spool_ = nullptr;
+  // A temporary file beside the destination, renamed over it at the end; empty when the trace
+  // is spooled to an anonymous file and copied instead (standard output, devices, pipes).
+  std::string temporaryPath_;
+  bool committed_ = false;
+};
+
+}  // namespace zw::sim

@@ -1,0 +1,117 @@
+// Writes the state object. An actor that left the list stays alive while the focus or a contact
+// holds it, and it can still act on the game through them, so those are traced as well.
+#include "tools/sim/trace_state.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "game/game_state.h"
+#include "tools/sim/json_text.h"
+
+namespace zw::sim {
+
+namespace {
+
+void appendIdOrNull(std::string& out, const Actor* actor) {
+  if (actor) {
+    appendInt(out, actor->id);
+  } else {
+    out += "null";
+  }
+}
+
+void appendActorArray(std::string& out, const std::vector<const Actor*>& actors) {
+  out += '[';
+  for (std::size_t i = 0; i < actors.size(); ++i) {
+    if (i > 0) out += ',';
+    appendActor(out, *actors[i]);
+  }
+  out += ']';
+}
+
+std::vector<const Actor*> listedActors(const Game& game) {
+  std::vector<const Actor*> listed;
+  listed.reserve(game.actors.count());
+  game.actors.forEach([&](const ActorPtr& actor) { listed.push_back(actor.get()); });
+  return listed;
+}
+
+}  // namespace
+
+std::vector<const Actor*> detachedActors(const Game& game) {
+  std::vector<const Actor*> listed = listedActors(game);
+  std::vector<const Actor*> inList = listed;
+  std::sort(inList.begin(), inList.end());
+  auto isListed = [&](const Actor* a) {
+    return std::binary_search(inList.begin(), inList.end(), a);
+  };
+
+  std::vector<const Actor*> pending;
+  pending.push_back(game.focusActor.get());
+  for (const Actor* actor : listed) pending.push_back(actor->contact.get());
+
+  std::vector<const Actor*> detached;
+  std::unordered_set<const Actor*> seen;
+  while (!pending.empty()) {
+    const Actor* actor = pending.back();
+    pending.pop_back();
+    if (!actor || isListed(actor)) continue;
+    if (!seen.insert(actor).second) continue;
+    detached.push_back(actor);
+    pending.push_back(actor->contact.get());
+  }
+  std::sort(detached.begin(), detached.end(),
+            [](const Actor* a, const Actor* b) { return a->id < b->id; });
+  return detached;
+}
+
+void appendActor(std::string& out, const Actor& actor) {
+  out += '[';
+  appendInt(out, actor.id);
+  out += ',';
+  appendString(out, className(actor.actorClass()));
+  for (int value : {actor.kind, actor.x, actor.y, actor.animFrame, actor.reach}) {
+    out += ',';
+    appendInt(out, value);
+  }
+  out += ',';
+  appendIdOrNull(out, actor.contact.get());
+  if (actor.isPerson()) {
+    const auto& person = static_cast<const Person&>(actor);
+    for (int value : {person.heading, person.diamonds, person.stepsLeft, person.speed}) {
+      out += ',';
+      appendInt(out, value);
+    }
+  } else {
+    out += ",null,null,null,null";
+  }
+  out += ']';
+}
+
+void appendState(std::string& out, const Game& game) {
+  out += "{\"clock\":";
+  appendFloat(out, game.dayClock);
+  out += ",\"daylight\":";
+  appendFloat(out, game.daylight);
+  out += ",\"dayCount\":";
+  appendInt(out, game.dayCount);
+  out += ",\"growthThreshold\":";
+  appendInt(out, game.growthThreshold);
+  out += ",\"quopplersOnMap\":";
+  appendInt(out, game.quopplersOnMap);
+  out += ",\"tickerText\":";
+  appendString(out, game.tickerText);
+  out += ",\"focus\":";
+  appendIdOrNull(out, game.focusActor.get());
+  out += ",\"nextId\":";
+  appendInt(out, game.nextActorId);
+  out += ",\"spaceCount\":";
+  appendInt(out, game.keyboard.pendingHits(KeySpace));
+  out += ",\"actors\":";
+  appendActorArray(out, listedActors(game));
+  out += ",\"detached\":";
+  appendActorArray(out, detachedActors(game));
+  out += '}';
+}
+
+}  // namespace zw::sim

@@ -1,0 +1,24 @@
+// The "state" object of a trace record: the game's values and every actor the game can still
+// reach, in the list or not.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zw {
+struct Game;
+class Actor;
+}  // namespace zw
+
+namespace zw::sim {
+
+// Actors outside the list that the focus or a contact names, followed through their own
+// contacts, sorted by id.
+std::vector<const Actor*> detachedActors(const Game& game);
+
+// [id, class, kind, x, y, animFrame, reach, contact, heading, diamonds, stepsLeft, speed]
+void appendActor(std::string& out, const Actor& actor);
+
+void appendState(std::string& out, const Game& game);
+
+}  // namespace zw::sim
