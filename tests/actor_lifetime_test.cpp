@@ -19,12 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::TestGame;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make every tick many times slower; six thousand ticks still span five games.
-constexpr int kTicks = 6'000;
-#else
+// Under the sanitizers this run is what shows that no actor is freed while still named and
+// none outlives its game.
 constexpr int kTicks = 100'000;
-#endif
 // A new game every in-game day (1200 ticks). Within one game the diamonds grow towards filling
 // the map, which is when every tick is at its slowest, so short games keep the run quick while
 // each still sees a full day of growth, and the resets show that no old world lingers.
