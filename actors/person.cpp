@@ -1,6 +1,7 @@
 // How a villager lives: re-planning, reacting to touches, walking, bouncing off walls and
 // gathering diamonds. Quopplers run the same update.
 #include "actors/quoppler.h"
+#include "actors/replacement.h"
 #include "actors/sparkle.h"
 #include "game/game_state.h"
 
@@ -43,12 +44,7 @@ void reactToContact(Person& p, Game& game) {
       p.heading = other->heading;
       other->heading = randomHeading(game);
     } else {
-      auto quoppler = makeActor<Quoppler>(game);
-      quoppler->x = p.x;
-      quoppler->y = p.y;
-      quoppler->heading = p.heading;
-      removeActor(game.actors, &p);
-      game.actors.addLast(quoppler);
+      replaceWith<Quoppler>(game, p);
       game.tickerText = "Einen hats erwischt: quoppeD :(";
     }
   } else if (other->kind == KindPlayer) {
@@ -93,12 +89,7 @@ void gatherDiamond(Person& p, Game& game) {
   if (p.kind == KindQuoppler) {
     // The diamond cures: a healthy villager takes the Quoppler's place.
     game.tickerText = "Jemand wurde Unquopped! :)";
-    auto cured = makeActor<Person>(game);
-    cured->x = p.x;
-    cured->y = p.y;
-    cured->heading = p.heading;
-    removeActor(game.actors, &p);
-    game.actors.addLast(cured);
+    replaceWith<Person>(game, p);
     Sparkle::spawnAt(game, p.x, p.y);
   } else {
     ++p.diamonds;

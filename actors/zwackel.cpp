@@ -2,6 +2,7 @@
 #include "actors/zwackel.h"
 
 #include "actors/quoppler.h"
+#include "actors/replacement.h"
 #include "game/game_state.h"
 #include "platform/maths.h"
 
@@ -31,35 +32,22 @@ void lureOnce(Zwackel& zwackel, Game& game) {
   person->stepsLeft = absInt(person->x - 8 * zwackel.x + person->y - 8 * zwackel.y);
 }
 
-// Replaces a Person (or the Player) by a Quoppler at its place with its heading.
-std::shared_ptr<Person> infect(const std::shared_ptr<Person>& victim, Game& game);
-
 void handleContact(Zwackel& zwackel, Game& game) {
   std::shared_ptr<Person> other = zwackel.contact;
   if (!other) return;
   if (other->kind == KindPerson) {
-    infect(other, game);
+    replaceWith<Quoppler>(game, *other);
     other->contact = nullptr;
     zwackel.contact = nullptr;
   } else if (other->kind == KindPlayer) {
     if (other->diamonds < kDiamondsToWin) {
-      game.focusActor = infect(other, game);
+      game.focusActor = replaceWith<Quoppler>(game, *other);
       other->contact = nullptr;
       zwackel.contact = nullptr;
     } else {
       destroyZwackel(game);
     }
   }
-}
-
-std::shared_ptr<Person> infect(const std::shared_ptr<Person>& victim, Game& game) {
-  auto quoppler = makeActor<Quoppler>(game);
-  quoppler->x = victim->x;
-  quoppler->y = victim->y;
-  quoppler->heading = victim->heading;
-  removeActor(game.actors, victim.get());
-  game.actors.addLast(quoppler);
-  return quoppler;
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ TEST_F(MapFileTest, FullFileOfZerosGivesAnAllFloorGrid) {
 }
 
 TEST_F(MapFileTest, LineOf200CharactersLeavesColumn200Floor) {
-  TileGrid grid = load(std::string(200, '1') + "\n", Diamond);
+  std::string line(200, '1');
+  line.push_back('\n');
+  TileGrid grid = load(line, Diamond);
   std::vector<int> expected(200, Wall);
   EXPECT_EQ(row(grid, 0), rowOf(expected));
   EXPECT_EQ(grid.at(200, 0), Floor);

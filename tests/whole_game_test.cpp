@@ -2,6 +2,7 @@
 // clock and random stream: one won, one lost, and a new game after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -37,8 +38,9 @@ std::string mapText(const std::string& row5) {
   for (int r = 0; r <= 200; ++r) {
     std::string line(201, r == 0 || r == 200 ? '1' : '0');
     line[0] = line[200] = '1';
-    if (r == 5) line.replace(0, row5.size(), row5);
-    text += line + "\n";
+    if (r == 5) std::copy(row5.begin(), row5.end(), line.begin());
+    text += line;
+    text += '\n';
   }
   return text;
 }
@@ -80,7 +82,8 @@ TEST(WholeGame, WonThenNewGame) {
   // The Player starts at (40, 40) with 20 diamonds; 80 more lie east of it on its row, and the
   // Zwackel waits beyond them at cell [95, 5].
   std::string row5(86, '2');
-  row5.replace(0, 6, "100000");
+  std::fill(row5.begin(), row5.begin() + 6, '0');
+  row5[0] = '1';
   PlayedGame play(mapText(row5));
   Game& game = play.game;
   game.startQuopplers = 1;
