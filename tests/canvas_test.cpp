@@ -237,7 +237,7 @@ TEST_F(CanvasPixels, BlackOfAPngWithoutAlphaShowsTheBackdrop) {
   std::string dir = (fs::temp_directory_path() / "zw_canvas_XXXXXX").string();
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
   const std::string file = dir + "/sprite.png";
-  std::vector<std::uint8_t> rgb(16 * 16 * 3, 255);
+  std::vector<std::uint8_t> rgb(std::size_t{16} * 16 * 3, 255);
   rgb[(5 * 16 + 6) * 3 + 0] = rgb[(5 * 16 + 6) * 3 + 1] = rgb[(5 * 16 + 6) * 3 + 2] = 0;
   png_image png;
   std::memset(&png, 0, sizeof png);
