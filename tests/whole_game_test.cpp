@@ -11,6 +11,7 @@
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "support/recording_canvas.h"
+#include "support/scripted_game.h"
 #include "support/temp_dir.h"
 
 namespace zw::test {
@@ -45,7 +46,7 @@ std::string mapText(const std::string& row5) {
   return text;
 }
 
-struct PlayedGame {
+struct PlayedGame : ScriptedGame<FrameCanvas> {
   explicit PlayedGame(const std::string& map) {
     game.mapPath = dir.write("map.txt", map);
     game.canvas.setBlend(kAlphaBlend);
@@ -54,8 +55,13 @@ struct PlayedGame {
     // No villagers and no luring, so only the script and the Player decide what happens.
     game.personCount = 1;
     game.lure = 0;
+  }
+
+  // Program start on blank sheets: the first world is built from the test's map.
+  void startUp() {
+    zw::startUp(game, {});
     game.spriteSheet = sprites.get();
-    game.tileSheet = tiles.get();
+    game.tileSheet = tileImage.get();
   }
 
   int countTiles(int code) const {
@@ -69,13 +75,6 @@ struct PlayedGame {
   }
 
   TempDir dir;
-  FrameCanvas canvas;
-  ScriptedKeyboard keyboard;
-  ScriptedClock clock;
-  ScriptedRandom random;
-  std::unique_ptr<Image> sprites = Image::blank(16, 16, 256);
-  std::unique_ptr<Image> tiles = Image::blank(8, 8, 16);
-  Game game{{canvas, keyboard, clock, random}};
 };
 
 TEST(WholeGame, WonThenNewGame) {
@@ -87,9 +86,7 @@ TEST(WholeGame, WonThenNewGame) {
   PlayedGame play(mapText(row5));
   Game& game = play.game;
   game.startQuopplers = 1;
-  startUp(game, {});
-  game.spriteSheet = play.sprites.get();
-  game.tileSheet = play.tiles.get();
+  play.startUp();
   // The first title pass draws its status colour and Zwackel picture; then the new game puts
   // the Zwackel at column 95, row 5.
   for (int v : {0, 0, 0, 3, 95, 5}) play.random.pushInt(v);
@@ -151,9 +148,7 @@ TEST(WholeGame, LostThenNewGame) {
   PlayedGame play(mapText("1"));
   Game& game = play.game;
   game.startQuopplers = 2;  // one Quoppler
-  startUp(game, {});
-  game.spriteSheet = play.sprites.get();
-  game.tileSheet = play.tiles.get();
+  play.startUp();
   // The new game's Quoppler: row 5, column 12, heading west, 1 diamond; the Zwackel far away.
   for (double v : {5.0, 12.0, 7.0, 1.0}) play.random.pushReal(v);
   for (int v : {0, 0, 0, 3, 150, 150}) play.random.pushInt(v);

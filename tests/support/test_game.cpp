@@ -3,11 +3,6 @@
 
 namespace zw::test {
 
-TestGame::TestGame() {
-  game.spriteSheet = sprites.get();
-  game.tileSheet = tileImage.get();
-}
-
 void TestGame::fillGrid(int code) {
   for (int c = 0; c < game.tiles.columns(); ++c) {
     for (int r = 0; r < game.tiles.rows(); ++r) game.tiles.set(c, r, code);

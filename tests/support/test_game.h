@@ -9,20 +9,11 @@
 #include "actors/actor.h"
 #include "game/game_state.h"
 #include "support/recording_canvas.h"
+#include "support/scripted_game.h"
 
 namespace zw::test {
 
-struct TestGame {
-  TestGame();
-
-  RecordingCanvas canvas;
-  ScriptedKeyboard keyboard;
-  ScriptedClock clock;
-  ScriptedRandom random;
-  std::unique_ptr<Image> sprites = Image::blank(16, 16, 256);
-  std::unique_ptr<Image> tileImage = Image::blank(8, 8, 16);
-  Game game{{canvas, keyboard, clock, random}};
-
+struct TestGame : ScriptedGame<RecordingCanvas> {
   // Fills the grid from rows of '0'..'9' (row 0 first), the rest Floor. A '#' is a Wall, a '*'
   // a Diamond, '.' or ' ' Floor.
   void setMap(const std::vector<std::string>& rows, int left = 0, int top = 0);

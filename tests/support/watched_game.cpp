@@ -13,11 +13,6 @@ void WatchedCanvas::flip() {
   for (auto& action : actions) action();
 }
 
-WatchedGame::WatchedGame() {
-  game.spriteSheet = sprites.get();
-  game.tileSheet = tileImage.get();
-}
-
 void WatchedGame::tap(int key) {
   keyboard.state.press(key);
   keyboard.state.release(key);

@@ -10,6 +10,7 @@
 
 #include "game/game_state.h"
 #include "support/recording_canvas.h"
+#include "support/scripted_game.h"
 
 namespace zw::test {
 
@@ -45,17 +46,7 @@ class WatchedRandom : public ScriptedRandom {
   }
 };
 
-struct WatchedGame {
-  WatchedGame();
-
-  WatchedCanvas canvas;
-  ScriptedKeyboard keyboard;
-  WatchedClock clock;
-  WatchedRandom random;
-  std::unique_ptr<Image> sprites = Image::blank(16, 16, 256);
-  std::unique_ptr<Image> tileImage = Image::blank(8, 8, 16);
-  Game game{{canvas, keyboard, clock, random}};
-
+struct WatchedGame : ScriptedGame<WatchedCanvas, WatchedClock, WatchedRandom> {
   // A short press and release, counted until the game next asks about the key.
   void tap(int key);
   // The user taps `key` once the given frame (counted from 1) has been presented.
