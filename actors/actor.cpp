@@ -38,7 +38,7 @@ void Actor::draw(Game& game) {
   const Person& focus = *game.focusActor;
   int sx = x - 8 - focus.x + game.screenWidth / 2;
   int sy = y - 8 - focus.y + game.screenHeight / 2;
-  game.canvas.drawImage(*game.spriteSheet, float(sx), float(sy), kind * 8 + animFrame);
+  game.canvas.drawImage(*game.spriteSheet, float(sx), float(sy), kindCode(kind) * 8 + animFrame);
 }
 
 void Actor::update(Game&) {}

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "actors/heading.h"
 #include "platform/ordered_list.h"
 
 namespace zw {
@@ -10,10 +11,10 @@ namespace zw {
 struct Game;
 class Person;
 
-enum ActorKind : int { KindPerson = 0, KindPlayer = 1, KindQuoppler = 2, KindSparkle = 3, KindZwackel = 4 };
+// What an actor is to the others; also its row of sprite cells.
+enum class ActorKind : int { Person = 0, Player = 1, Quoppler = 2, Sparkle = 3, Zwackel = 4 };
 
-// Compass headings; y grows to the south.
-enum Heading : int { NoHeading = 0, North, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest };
+constexpr int kindCode(ActorKind kind) { return static_cast<int>(kind); }
 
 enum class ActorClass { Actor, Person, Quoppler, Player, Zwackel, Sparkle };
 
@@ -40,7 +41,7 @@ class Actor {
 
   const int id;  // construction order over the whole run, from 1
   int animFrame = 0;
-  int kind = KindPerson;
+  ActorKind kind = ActorKind::Person;
   int x = 0;
   int y = 0;
   std::shared_ptr<Person> contact;
@@ -53,7 +54,7 @@ class Person : public Actor {
   ActorClass actorClass() const override { return ActorClass::Person; }
   void update(Game& game) override;
 
-  int heading = NoHeading;
+  Heading heading = Heading::None;
   int diamonds = 0;
   int stepsLeft = 0;
   int speed;
@@ -62,10 +63,10 @@ class Person : public Actor {
 using ActorPtr = std::shared_ptr<Actor>;
 using ActorList = OrderedList<ActorPtr>;
 
-// 1 when both coordinate differences are below r, else 0.
-inline int withinReach(int x1, int x2, int y1, int y2, int r) {
+// True when both coordinate differences are below r.
+inline bool withinReach(int x1, int x2, int y1, int y2, int r) {
   int dx = x1 - x2, dy = y1 - y2;
-  return (dx < 0 ? -dx : dx) < r && (dy < 0 ? -dy : dy) < r ? 1 : 0;
+  return (dx < 0 ? -dx : dx) < r && (dy < 0 ? -dy : dy) < r;
 }
 
 // Removes the list entry holding exactly this actor, if any.

@@ -15,11 +15,11 @@ void searchForDiamonds(Person& p, const Game& game, int search) {
   auto holdsDiamond = [&](int c, int r) { return game.tiles.inside(c, r) && game.tiles.at(c, r) == Diamond; };
   if (search == 1) {
     for (int g = 1; g <= game.mapWidth - 2; ++g) {
-      if (holdsDiamond(g, row)) p.heading = g < column ? West : East;
+      if (holdsDiamond(g, row)) p.heading = g < column ? Heading::West : Heading::East;
     }
   } else if (search == 2) {
     for (int h = 1; h <= game.mapHeight - 2; ++h) {
-      if (holdsDiamond(column, h)) p.heading = row < h ? South : North;
+      if (holdsDiamond(column, h)) p.heading = row < h ? Heading::South : Heading::North;
     }
   }
 }
@@ -32,30 +32,25 @@ void replan(Person& p, Game& game) {
   }
 }
 
-int randomHeading(Game& game) { return static_cast<int>(game.random.rnd(1, 8)); }
-
 void reactToContact(Person& p, Game& game) {
   if (!p.contact) return;
   std::shared_ptr<Person> other = p.contact;
-  if (p.kind == KindQuoppler) Sparkle::spawnAt(game, other->x, other->y);
-  if (other->kind == KindQuoppler && p.kind == KindPerson) {
+  if (p.kind == ActorKind::Quoppler) Sparkle::spawnAt(game, other->x, other->y);
+  if (other->kind == ActorKind::Quoppler && p.kind == ActorKind::Person) {
     if (p.diamonds > 0) {
       p.diamonds /= 2;
       p.heading = other->heading;
-      other->heading = randomHeading(game);
+      other->heading = randomHeading(game.random);
     } else {
       replaceWith<Quoppler>(game, p);
       game.tickerText = "Einen hats erwischt: quoppeD :(";
     }
-  } else if (other->kind == KindPlayer) {
-    if (game.focusActor->heading > 0) {
-      p.heading = game.focusActor->heading;
-    } else {
-      p.heading += 4;
-      if (p.heading > 8) p.heading -= 8;
-    }
+  } else if (other->kind == ActorKind::Player) {
+    // Walks on the way the Player goes, or turns round while the Player has not moved yet.
+    Heading led = game.focusActor->heading;
+    p.heading = led != Heading::None ? led : reverse(p.heading);
   } else {
-    p.heading = randomHeading(game);
+    p.heading = randomHeading(game.random);
   }
   p.contact = nullptr;
 }
@@ -64,21 +59,21 @@ void reactToContact(Person& p, Game& game) {
 // test their two axes in the order the table gives, the second outcome winning.
 void walk(Person& p, const TileGrid& tiles) {
   const int s = p.speed;
-  auto stepY = [&](int dy, int bounced) {
+  auto stepY = [&](int dy, Heading bounced) {
     if (tiles.blocksPoint(p.x, p.y + dy)) p.heading = bounced; else p.y += dy;
   };
-  auto stepX = [&](int dx, int bounced) {
+  auto stepX = [&](int dx, Heading bounced) {
     if (tiles.blocksPoint(p.x + dx, p.y)) p.heading = bounced; else p.x += dx;
   };
   switch (p.heading) {
-    case North: stepY(-s, South); break;
-    case NorthEast: stepY(-s, SouthEast); stepX(s, NorthWest); break;
-    case East: stepX(s, West); break;
-    case SouthEast: stepX(s, SouthWest); stepY(s, NorthEast); break;
-    case South: stepY(s, North); break;
-    case SouthWest: stepY(s, NorthWest); stepX(-s, SouthEast); break;
-    case West: stepX(-s, East); break;
-    case NorthWest: stepX(-s, NorthEast); stepY(-s, SouthWest); break;
+    case Heading::North: stepY(-s, Heading::South); break;
+    case Heading::NorthEast: stepY(-s, Heading::SouthEast); stepX(s, Heading::NorthWest); break;
+    case Heading::East: stepX(s, Heading::West); break;
+    case Heading::SouthEast: stepX(s, Heading::SouthWest); stepY(s, Heading::NorthEast); break;
+    case Heading::South: stepY(s, Heading::North); break;
+    case Heading::SouthWest: stepY(s, Heading::NorthWest); stepX(-s, Heading::SouthEast); break;
+    case Heading::West: stepX(-s, Heading::East); break;
+    case Heading::NorthWest: stepX(-s, Heading::NorthEast); stepY(-s, Heading::SouthWest); break;
     default: break;
   }
 }
@@ -86,7 +81,7 @@ void walk(Person& p, const TileGrid& tiles) {
 void gatherDiamond(Person& p, Game& game) {
   if (game.tiles.codeAtPoint(p.x, p.y) != Diamond) return;
   game.tiles.set(p.x / kTileSize, p.y / kTileSize, Floor);
-  if (p.kind == KindQuoppler) {
+  if (p.kind == ActorKind::Quoppler) {
     // The diamond cures: a healthy villager takes the Quoppler's place.
     game.tickerText = "Jemand wurde Unquopped! :)";
     replaceWith<Person>(game, p);

@@ -7,7 +7,7 @@
 namespace zw {
 
 Player::Player(Game& game) : Person(game) {
-  kind = KindPlayer;
+  kind = ActorKind::Player;
   speed = 2;
 }
 
@@ -26,7 +26,7 @@ void reactToContact(Player& player, Game& game) {
     return;
   }
   player.speed = 1;
-  if (player.contact->kind == KindQuoppler) {
+  if (player.contact->kind == ActorKind::Quoppler) {
     if (player.diamonds > 1) {
       player.diamonds /= 2;
       player.speed = -8;
@@ -34,7 +34,7 @@ void reactToContact(Player& player, Game& game) {
       auto quoppler = makeActor<Quoppler>(game);
       quoppler->x = player.x;
       quoppler->y = player.y;
-      quoppler->heading = static_cast<int>(game.random.rnd(1, 8));
+      quoppler->heading = randomHeading(game.random);
       removeActor(game.actors, &player);
       game.focusActor = quoppler;
       quoppler->speed = 2;
@@ -47,7 +47,7 @@ void reactToContact(Player& player, Game& game) {
 bool walkByKeys(Player& player, Game& game) {
   const int s = player.speed;
   bool moved = false;
-  auto tryStep = [&](int key, int dx, int dy) {
+  auto tryStep = [&](Key key, int dx, int dy) {
     if (!game.keyboard.keyDown(key) || game.tiles.blocksPoint(player.x + dx, player.y + dy)) {
       return false;
     }
@@ -56,20 +56,24 @@ bool walkByKeys(Player& player, Game& game) {
     moved = true;
     return true;
   };
-  if (tryStep(KeyW, 0, -s)) player.heading = North;
-  if (tryStep(KeyS, 0, s)) player.heading = South;
-  if (tryStep(KeyA, -s, 0)) {
-    player.heading = player.heading == North ? NorthWest : player.heading == South ? SouthWest : West;
+  if (tryStep(Key::W, 0, -s)) player.heading = Heading::North;
+  if (tryStep(Key::S, 0, s)) player.heading = Heading::South;
+  if (tryStep(Key::A, -s, 0)) {
+    player.heading = player.heading == Heading::North   ? Heading::NorthWest
+                     : player.heading == Heading::South ? Heading::SouthWest
+                                                        : Heading::West;
   }
-  if (tryStep(KeyD, s, 0)) {
-    player.heading = player.heading == North ? NorthEast : player.heading == South ? SouthEast : East;
+  if (tryStep(Key::D, s, 0)) {
+    player.heading = player.heading == Heading::North   ? Heading::NorthEast
+                     : player.heading == Heading::South ? Heading::SouthEast
+                                                        : Heading::East;
   }
   return moved;
 }
 
 void dropDiamond(Player& player, Game& game) {
   // Presses are spent whether or not a diamond can be dropped.
-  if (game.keyboard.keyHit(KeySpace) < 1 || player.diamonds <= 0) return;
+  if (game.keyboard.keyHit(Key::Space) < 1 || player.diamonds <= 0) return;
   int px, py;
   if (!dropPoint(player.heading, player.x, player.y, px, py)) return;
   if (game.tiles.codeAtPoint(px, py) != Floor) return;
@@ -79,12 +83,12 @@ void dropDiamond(Player& player, Game& game) {
 
 }  // namespace
 
-bool dropPoint(int heading, int x, int y, int& dropX, int& dropY) {
+bool dropPoint(Heading heading, int x, int y, int& dropX, int& dropY) {
   static constexpr int kBehind[9][2] = {{0, 0},  {0, 8},  {-8, 8}, {-8, 0}, {-8, -8},
                                         {0, -8}, {8, -8}, {8, 0},  {8, 8}};
-  if (heading < North || heading > NorthWest) return false;
-  dropX = x + kBehind[heading][0];
-  dropY = y + kBehind[heading][1];
+  if (heading == Heading::None) return false;
+  dropX = x + kBehind[headingCode(heading)][0];
+  dropY = y + kBehind[headingCode(heading)][1];
   return true;
 }
 

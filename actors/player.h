@@ -13,6 +13,6 @@ class Player : public Person {
 };
 
 // The point 8 pixels behind a heading, where a dropped diamond lands; false for no heading.
-bool dropPoint(int heading, int x, int y, int& dropX, int& dropY);
+bool dropPoint(Heading heading, int x, int y, int& dropX, int& dropY);
 
 }  // namespace zw

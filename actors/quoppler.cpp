@@ -6,7 +6,7 @@
 namespace zw {
 
 Quoppler::Quoppler(Game& game) : Person(game) {
-  kind = KindQuoppler;
+  kind = ActorKind::Quoppler;
   speed = game.quopplerSpeed;
 }
 

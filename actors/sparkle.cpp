@@ -11,7 +11,7 @@ void Sparkle::spawnAt(Game& game, int x, int y) {
     auto sparkle = makeActor<Sparkle>(game);
     sparkle->x = x;
     sparkle->y = y;
-    sparkle->kind = KindSparkle;
+    sparkle->kind = ActorKind::Sparkle;
     game.actors.addLast(sparkle);
   }
 }

@@ -34,7 +34,7 @@ void spawnOnFloor(Game& game, int n, int speed) {
     auto actor = makeActor<T>(game);
     actor->x = 8 * column + 4;
     actor->y = 8 * row + 4;
-    actor->heading = static_cast<int>(game.random.rnd(1, 9));
+    actor->heading = headingFromCode(static_cast<int>(game.random.rnd(1, 9)));
     actor->diamonds = static_cast<int>(game.random.rnd(1, 8));
     actor->speed = speed;
     game.actors.addLast(actor);
@@ -64,7 +64,7 @@ void resetWorld(Game& game) {
   auto zwackel = makeActor<Zwackel>(game);
   zwackel->x = game.random.rand(1, game.mapWidth) * 8 + 4;
   zwackel->y = game.random.rand(1, game.mapWidth) * 8 + 4;
-  zwackel->kind = KindZwackel;
+  zwackel->kind = ActorKind::Zwackel;
   zwackel->reach = 16;
   game.actors.addFirst(zwackel);
 }

@@ -8,18 +8,6 @@
 
 namespace zw {
 
-int headingTowards(int px, int py, int tx, int ty, int unchanged) {
-  if (px < tx && py < ty) return SouthEast;
-  if (px > tx && py < ty) return SouthWest;
-  if (px > tx && py > ty) return NorthWest;
-  if (px < tx && py > ty) return NorthEast;
-  if (px < tx) return East;
-  if (px > tx) return West;
-  if (py < ty) return South;
-  if (py > ty) return North;
-  return unchanged;
-}
-
 namespace {
 
 // Villagers that have just finished a leg (stepsLeft exactly 0) are turned towards the Zwackel
@@ -27,7 +15,7 @@ namespace {
 void lureOnce(Zwackel& zwackel, Game& game) {
   int index = game.random.rand(0, static_cast<int>(game.actors.count()) - 1);
   auto person = asPerson(game.actors.valueAtIndex(static_cast<std::size_t>(index)));
-  if (!person || person->kind != KindPerson || person->stepsLeft != 0) return;
+  if (!person || person->kind != ActorKind::Person || person->stepsLeft != 0) return;
   person->heading = headingTowards(person->x, person->y, zwackel.x, zwackel.y, person->heading);
   person->stepsLeft = absInt(person->x - 8 * zwackel.x + person->y - 8 * zwackel.y);
 }
@@ -35,11 +23,11 @@ void lureOnce(Zwackel& zwackel, Game& game) {
 void handleContact(Zwackel& zwackel, Game& game) {
   std::shared_ptr<Person> other = zwackel.contact;
   if (!other) return;
-  if (other->kind == KindPerson) {
+  if (other->kind == ActorKind::Person) {
     replaceWith<Quoppler>(game, *other);
     other->contact = nullptr;
     zwackel.contact = nullptr;
-  } else if (other->kind == KindPlayer) {
+  } else if (other->kind == ActorKind::Player) {
     if (other->diamonds < kDiamondsToWin) {
       game.focusActor = replaceWith<Quoppler>(game, *other);
       other->contact = nullptr;

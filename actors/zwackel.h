@@ -16,9 +16,6 @@ class Zwackel : public Person {
 // Diamonds a Player needs to destroy the Zwackel.
 inline constexpr int kDiamondsToWin = 100;
 
-// The heading from (px, py) towards (tx, ty), diagonals first; `unchanged` when they coincide.
-int headingTowards(int px, int py, int tx, int ty, int unchanged);
-
 // The win: faster growth, four diamonds around the focus, the Zwackel (first entry) removed.
 void destroyZwackel(Game& game);
 

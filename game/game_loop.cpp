@@ -38,10 +38,10 @@ void runTick(Game& game) {
 
 // Escape is asked about twice a pass, before it and after clearing; either press ends the loop.
 void runGameLoop(Game& game) {
-  while (game.keyboard.keyHit(KeyEscape) == 0) {
+  while (game.keyboard.keyHit(Key::Escape) == 0) {
     game.canvas.cls();
     game.nowTime = game.clock.milliSecs();
-    if (game.keyboard.keyHit(KeyEscape) > 0) return;
+    if (game.keyboard.keyHit(Key::Escape) > 0) return;
     if (tickDue(game.lastTickTime, game.nowTime)) {
       game.lastTickTime = game.nowTime;
       runTick(game);

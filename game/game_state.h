@@ -51,7 +51,7 @@ struct Game {
   float dayClock = 0.0f;
   float daylight = 0.0f;
   int dayCount = 0;
-  int gameActive = 0;
+  bool gameActive = false;  // a game is running or paused
 
   std::string difficultyName = "Normal";
   int personCount = 100;

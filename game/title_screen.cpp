@@ -34,10 +34,10 @@ void drawStatus(Game& game) {
   int green = game.random.rand(0, 255);
   int blue = game.random.rand(0, 255);
   canvas.setColor(red, green, blue);
-  if (game.gameActive != 0) {
+  if (game.gameActive) {
     drawText(game, "Spiel Pausiert!, Leertaste zum fortfahren.", 100, 150);
     drawText(game, "oder Eingabetaste fuer ein neues Spiel!", 100, 165);
-    if (game.keyboard.keyDown(KeySpace)) runGameLoop(game);
+    if (game.keyboard.keyDown(Key::Space)) runGameLoop(game);
   } else {
     drawText(game, "Eingabetaste fuer ein Neues Spiel!", 100, 150);
   }
@@ -92,7 +92,7 @@ void applyDifficulty(Game& game, int level) {
 
 void startNewGame(Game& game, std::uint32_t seed) {
   game.random.seed(seed);
-  game.gameActive = 1;
+  game.gameActive = true;
   resetWorld(game);
 }
 
@@ -108,14 +108,14 @@ void titleScreenPass(Game& game) {
   drawStatus(game);
   canvas.setColor(255, 255, 255);
   for (int level = 1; level <= 5; ++level) {
-    if (game.keyboard.keyHit(Key1 + level - 1) > 0) {
+    if (game.keyboard.keyHit(presetKey(level)) > 0) {
       applyDifficulty(game, level);
-      game.gameActive = 0;
+      game.gameActive = false;
     }
   }
   drawPresetBlock(game);
   drawMissionAndTips(game);
-  if (game.keyboard.keyDown(KeyEnter)) {
+  if (game.keyboard.keyDown(Key::Enter)) {
     startNewGame(game, static_cast<std::uint32_t>(game.clock.milliSecs()));
     runGameLoop(game);
   }
@@ -123,7 +123,7 @@ void titleScreenPass(Game& game) {
 }
 
 void runTitleScreen(Game& game) {
-  while (game.keyboard.keyHit(KeyEscape) == 0) titleScreenPass(game);
+  while (game.keyboard.keyHit(Key::Escape) == 0) titleScreenPass(game);
 }
 
 }  // namespace zw

@@ -55,7 +55,7 @@ void drawHud(Game& game) {
   canvas.drawText(labelled(":", game.quopplersOnMap), float(game.screenWidth - 140), 10);
   canvas.drawText(labelled("Day: ", game.dayCount), float(game.screenWidth - 80), 10);
   canvas.drawText("Ticker:" + game.tickerText, 60, 8);
-  if (game.focusActor->kind == KindQuoppler) {
+  if (game.focusActor->kind == ActorKind::Quoppler) {
     drawBanner(game, "YOU ARE QUOPPED",
                "Vieleicht gibt es noch hoffnung und Rennst in einen Diamanten...", false);
   }

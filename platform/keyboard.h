@@ -3,64 +3,68 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace zw {
 
-enum Key : int {
-  KeyEnter = 0x0D,
-  KeyEscape = 0x1B,
-  KeySpace = 0x20,
-  Key1 = 0x31,
-  Key2 = 0x32,
-  Key3 = 0x33,
-  Key4 = 0x34,
-  Key5 = 0x35,
-  KeyA = 0x41,
-  KeyD = 0x44,
-  KeyS = 0x53,
-  KeyW = 0x57,
+// The keys the game asks about, by their key codes.
+enum class Key : std::uint8_t {
+  Enter = 0x0D,
+  Escape = 0x1B,
+  Space = 0x20,
+  Digit1 = 0x31,
+  Digit2 = 0x32,
+  Digit3 = 0x33,
+  Digit4 = 0x34,
+  Digit5 = 0x35,
+  A = 0x41,
+  D = 0x44,
+  S = 0x53,
+  W = 0x57,
 };
+
+// The number key that chooses difficulty preset 1 to 5.
+constexpr Key presetKey(int level) { return static_cast<Key>(0x30 + level); }
 
 // The counting rules, fed by whatever delivers key events.
 class KeyState {
  public:
-  static constexpr int kKeyCodes = 256;
-
   // A key going down counts one press; while it stays down, repeats add nothing.
-  void press(int key);
-  void release(int key);
+  void press(Key key);
+  void release(Key key);
   // Losing or regaining the window focus forgets every held key and every counted press.
   void forgetAll();
 
-  bool down(int key) const;
-  int pendingHits(int key) const;
+  bool down(Key key) const { return held_[slot(key)]; }
+  int pendingHits(Key key) const { return hits_[slot(key)]; }
   // Returns the presses counted since the previous call for this key and resets the count.
-  int takeHits(int key);
-  void addHits(int key, int presses);
+  int takeHits(Key key);
+  void addHits(Key key, int presses) { hits_[slot(key)] += presses; }
 
  private:
-  static bool valid(int key) { return key >= 0 && key < kKeyCodes; }
-  std::array<bool, kKeyCodes> held_{};
-  std::array<int, kKeyCodes> hits_{};
+  static constexpr std::size_t kSlots = 256;  // one for every key code
+  static std::size_t slot(Key key) { return static_cast<std::size_t>(key); }
+  std::array<bool, kSlots> held_{};
+  std::array<int, kSlots> hits_{};
 };
 
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
   // True while the key is held. Reads pending events first.
-  virtual bool keyDown(int key) = 0;
+  virtual bool keyDown(Key key) = 0;
   // Presses since the previous keyHit of this key; resets its count. Reads pending events first.
-  virtual int keyHit(int key) = 0;
+  virtual int keyHit(Key key) = 0;
   // Presses counted and not yet taken, without taking them or reading events.
-  virtual int pendingHits(int key) const = 0;
+  virtual int pendingHits(Key key) const = 0;
 };
 
 // A keyboard driven by code: tests and the simulator say what is held and pressed.
 class ScriptedKeyboard : public Keyboard {
  public:
-  bool keyDown(int key) override { return state.down(key); }
-  int keyHit(int key) override { return state.takeHits(key); }
-  int pendingHits(int key) const override { return state.pendingHits(key); }
+  bool keyDown(Key key) override { return state.down(key); }
+  int keyHit(Key key) override { return state.takeHits(key); }
+  int pendingHits(Key key) const override { return state.pendingHits(key); }
 
   KeyState state;
 };

@@ -66,16 +66,16 @@ TEST(ActorLifetime, ALongRunKeepsTheLiveActorsBoundedAndLeavesNoneBehind) {
   game.startQuopplers = 6;
 
   // The Player wanders in a slow circle, dropping a diamond now and then.
-  const std::initializer_list<int> keySets[] = {{KeyD}, {KeyS, KeyD}, {KeyS}, {KeyS, KeyA},
-                                                {KeyA}, {KeyW, KeyA}, {KeyW}, {KeyW, KeyD}};
+  const std::initializer_list<Key> keySets[] = {{Key::D}, {Key::S, Key::D}, {Key::S}, {Key::S, Key::A},
+                                                {Key::A}, {Key::W, Key::A}, {Key::W}, {Key::W, Key::D}};
   long most = 0;
   for (int tick = 0; tick < kTicks; ++tick) {
     if (tick % kTicksPerGame == 0) resetWorld(game);
     if (tick % 60 == 0) {
-      for (int key : {KeyW, KeyA, KeyS, KeyD}) t->keyboard.state.release(key);
-      for (int key : keySets[(tick / 60) % 8]) t->keyboard.state.press(key);
+      for (Key key : {Key::W, Key::A, Key::S, Key::D}) t->keyboard.state.release(key);
+      for (Key key : keySets[(tick / 60) % 8]) t->keyboard.state.press(key);
     }
-    if (tick % 45 == 0) t->keyboard.state.addHits(KeySpace, 1);
+    if (tick % 45 == 0) t->keyboard.state.addHits(Key::Space, 1);
     runTick(game);
     long live = Actor::liveCount() - before;
     if (live > most) most = live;

@@ -41,7 +41,7 @@ class GameLoopTest : public ::testing::Test {
     g.game.lure = 0;
     auto zwackel = makeActor<Zwackel>(g.game);
     zwackel->x = zwackel->y = 1500;
-    zwackel->kind = KindZwackel;
+    zwackel->kind = ActorKind::Zwackel;
     g.game.actors.addFirst(zwackel);
     g.giveUpAfterClockReads(100000);
   }
@@ -71,7 +71,7 @@ class GameLoopTest : public ::testing::Test {
     for (int frame = 1; frame <= 4; ++frame) {
       g.afterFrame(before + frame, [&] { times.push_back(g.game.lastTickTime); });
     }
-    g.tapAfterFrame(before + 4, KeyEscape);
+    g.tapAfterFrame(before + 4, Key::Escape);
     runGameLoop(g.game);
     return times;
   }
@@ -217,7 +217,7 @@ TEST_F(GameLoopTest, TicksNeedMoreThan30MillisecondsAlsoAcrossTheClockWrap) {
 }
 
 TEST_F(GameLoopTest, EscapeBeforeTheFirstPassLeavesAtOnce) {
-  g.tap(KeyEscape);
+  g.tap(Key::Escape);
   runGameLoop(g.game);
   EXPECT_TRUE(g.canvas.calls.empty());
   EXPECT_EQ(g.game.dayClock, 0.0f);
@@ -228,7 +228,7 @@ TEST_F(GameLoopTest, EscapeAfterTheClearLeavesWithoutPresentingIt) {
   g.clock.step = 31;  // every pass finds a tick due
   int reads = 0;
   g.clock.onRead = [&] {
-    if (++reads == 2) g.tap(KeyEscape);  // while the second pass reads the clock
+    if (++reads == 2) g.tap(Key::Escape);  // while the second pass reads the clock
   };
   runGameLoop(g.game);
   EXPECT_EQ(g.canvas.frames, 1);
@@ -242,7 +242,7 @@ TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
   g.game.tiles.set(101, 100, Diamond);
   g.game.dayCount = 3;
   g.clock.now = 5000;
-  g.tapAfterFrame(3, KeyEscape);
+  g.tapAfterFrame(3, Key::Escape);
   float clockAtEscape = 0;
   g.afterFrame(3, [&] { clockAtEscape = g.game.dayClock; });
   runGameLoop(g.game);
@@ -257,7 +257,7 @@ TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
 
   // Ten seconds on the title screen do not count: the resumed game ticks at once, one step on.
   g.clock.now += 10000;
-  g.tapAfterFrame(4, KeyEscape);
+  g.tapAfterFrame(4, Key::Escape);
   runGameLoop(g.game);
   EXPECT_EQ(g.canvas.frames, 4);
   EXPECT_EQ(g.game.dayClock, clockAtEscape + 0.2f);
@@ -304,7 +304,7 @@ TEST_F(GameLoopTest, TickDrawsGroundActorsWallsAndDiamondsHudThenPresents) {
   g.game.actors.addLast(villager);
   g.game.lastTickTime = 1000;
   g.clock.now = 1000;  // a few passes wait for the tick first
-  g.tapAfterFrame(1, KeyEscape);
+  g.tapAfterFrame(1, Key::Escape);
   runGameLoop(g.game);
 
   EXPECT_EQ(phasesOf(g.canvas.calls, g.game),

@@ -35,9 +35,9 @@ class GridEdge : public testing::Test {
     return player;
   }
 
-  void hold(std::initializer_list<int> keys) {
-    for (int key : {KeyW, KeyA, KeyS, KeyD}) t.keyboard.state.release(key);
-    for (int key : keys) t.keyboard.state.press(key);
+  void hold(std::initializer_list<Key> keys) {
+    for (Key key : {Key::W, Key::A, Key::S, Key::D}) t.keyboard.state.release(key);
+    for (Key key : keys) t.keyboard.state.press(key);
   }
 
   TestGame t;
@@ -47,15 +47,16 @@ class GridEdge : public testing::Test {
 TEST_F(GridEdge, APersonWalkingOutOfTheGridBouncesAsOffAWall) {
   const struct {
     std::string name;
-    int x, y, heading;
-    int expectedHeading;
+    int x, y;
+    Heading heading;
+    Heading expectedHeading;
   } cases[] = {
-      {"East", 1606, 800, East, West},
-      {"South", 800, 1606, South, North},
-      {"SouthEastCorner", 1606, 1606, SouthEast, NorthEast},
-      {"NorthEastCorner", 1606, -6, NorthEast, NorthWest},
-      {"West", -6, 800, West, East},
-      {"North", 800, -6, North, South},
+      {"East", 1606, 800, Heading::East, Heading::West},
+      {"South", 800, 1606, Heading::South, Heading::North},
+      {"SouthEastCorner", 1606, 1606, Heading::SouthEast, Heading::NorthEast},
+      {"NorthEastCorner", 1606, -6, Heading::NorthEast, Heading::NorthWest},
+      {"West", -6, 800, Heading::West, Heading::East},
+      {"North", 800, -6, Heading::North, Heading::South},
   };
   auto viewer = makeActor<Player>(game);
   game.focusActor = viewer;
@@ -74,7 +75,7 @@ TEST_F(GridEdge, APersonWalkingOutOfTheGridBouncesAsOffAWall) {
 TEST_F(GridEdge, WalkingOffTheLowEdgesEndsWithinSevenPixels) {
   auto viewer = makeActor<Player>(game);
   game.focusActor = viewer;
-  for (int heading : {West, North, NorthWest}) {
+  for (Heading heading : {Heading::West, Heading::North, Heading::NorthWest}) {
     auto p = t.add<Person>(3, 3);
     p->heading = heading;
     p->speed = 2;
@@ -99,20 +100,20 @@ TEST_F(GridEdge, SearchesOnTheEdgeRowsAndColumnsStayInside) {
   auto onRightColumn = t.add<Person>(centre(200), centre(50));
   t.random.pushInt(1);
   onBottomRow->update(game);
-  EXPECT_EQ(onBottomRow->heading, East);
+  EXPECT_EQ(onBottomRow->heading, Heading::East);
   t.random.pushInt(2);
   onRightColumn->update(game);
-  EXPECT_EQ(onRightColumn->heading, South);
+  EXPECT_EQ(onRightColumn->heading, Heading::South);
 }
 
 TEST_F(GridEdge, ThePlayerStopsAtTheEdge) {
   const struct {
     std::string name;
-    std::initializer_list<int> keys;
+    std::initializer_list<Key> keys;
     int x, y;
   } cases[] = {
-      {"East", {KeyD}, 1600, 800}, {"South", {KeyS}, 800, 1600},         {"West", {KeyA}, 6, 800},
-      {"North", {KeyW}, 800, 6},   {"Corner", {KeyS, KeyD}, 1600, 1600},
+      {"East", {Key::D}, 1600, 800}, {"South", {Key::S}, 800, 1600},         {"West", {Key::A}, 6, 800},
+      {"North", {Key::W}, 800, 6},   {"Corner", {Key::S, Key::D}, 1600, 1600},
   };
   for (const auto& c : cases) {
     auto player = playerAt(c.x, c.y);
@@ -130,29 +131,30 @@ TEST_F(GridEdge, ThePlayerStopsAtTheEdge) {
 TEST_F(GridEdge, ADropPointOutsideTheGridRefusesTheDrop) {
   const struct {
     std::string name;
-    int x, y, heading;
+    int x, y;
+    Heading heading;
   } cases[] = {
-      {"BehindWestIsEastOfTheGrid", 1604, 800, West},
-      {"BehindNorthIsBelowTheGrid", 800, 1604, North},
-      {"BehindNorthWestIsPastTheCorner", 1604, 1604, NorthWest},
-      {"BehindEastIsWestOfTheGrid", -2, 800, East},
-      {"BehindSouthIsAboveTheGrid", 800, -2, South},
+      {"BehindWestIsEastOfTheGrid", 1604, 800, Heading::West},
+      {"BehindNorthIsBelowTheGrid", 800, 1604, Heading::North},
+      {"BehindNorthWestIsPastTheCorner", 1604, 1604, Heading::NorthWest},
+      {"BehindEastIsWestOfTheGrid", -2, 800, Heading::East},
+      {"BehindSouthIsAboveTheGrid", 800, -2, Heading::South},
   };
   for (const auto& c : cases) {
     auto player = playerAt(c.x, c.y);
     player->heading = c.heading;
     hold({});
-    t.keyboard.state.addHits(KeySpace, 1);
+    t.keyboard.state.addHits(Key::Space, 1);
     player->update(game);
     EXPECT_EQ(player->diamonds, 20) << c.name;
-    EXPECT_EQ(t.keyboard.pendingHits(KeySpace), 0) << c.name;
+    EXPECT_EQ(t.keyboard.pendingHits(Key::Space), 0) << c.name;
   }
   for (int code : game.tiles.cells()) ASSERT_EQ(code, Floor);
 }
 
 TEST_F(GridEdge, AZwackelDestroyedFromTheCornerSkipsTheTilesBeyondIt) {
   auto zwackel = makeActor<Zwackel>(game);
-  zwackel->kind = KindZwackel;
+  zwackel->kind = ActorKind::Zwackel;
   zwackel->reach = 16;
   zwackel->x = centre(1);
   zwackel->y = centre(1);
@@ -181,7 +183,7 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
     }
   }
   auto zwackel = makeActor<Zwackel>(game);
-  zwackel->kind = KindZwackel;
+  zwackel->kind = ActorKind::Zwackel;
   zwackel->reach = 16;
   zwackel->x = centre(200);
   zwackel->y = centre(200);
@@ -193,15 +195,16 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
   game.quopplerSpeed = 2;
   // Two walkers of each kind beside each edge, heading out of the grid.
   const struct {
-    int x, y, heading;
-  } starts[] = {{centre(1), 800, West},
-                {800, centre(1), North},
-                {centre(199), 800, East},
-                {800, centre(199), South},
-                {centre(1), centre(1), NorthWest},
-                {centre(199), centre(199), SouthEast},
-                {centre(199), centre(1), NorthEast},
-                {centre(1), centre(199), SouthWest}};
+    int x, y;
+    Heading heading;
+  } starts[] = {{centre(1), 800, Heading::West},
+                {800, centre(1), Heading::North},
+                {centre(199), 800, Heading::East},
+                {800, centre(199), Heading::South},
+                {centre(1), centre(1), Heading::NorthWest},
+                {centre(199), centre(199), Heading::SouthEast},
+                {centre(199), centre(1), Heading::NorthEast},
+                {centre(1), centre(199), Heading::SouthWest}};
   for (const auto& s : starts) {
     auto p = t.add<Person>(s.x, s.y);
     p->heading = s.heading;
@@ -210,11 +213,11 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
     q->heading = s.heading;
   }
   auto player = playerAt(centre(199), centre(100));
-  const std::initializer_list<int> keySets[] = {{KeyD}, {KeyS, KeyD}, {KeyS}, {KeyS, KeyA},
-                                                {KeyA}, {KeyW, KeyA}, {KeyW}, {KeyW, KeyD}};
+  const std::initializer_list<Key> keySets[] = {{Key::D}, {Key::S, Key::D}, {Key::S}, {Key::S, Key::A},
+                                                {Key::A}, {Key::W, Key::A}, {Key::W}, {Key::W, Key::D}};
   for (int tick = 0; tick < 3000; ++tick) {
     hold(keySets[(tick / 150) % 8]);
-    if (tick % 7 == 0) t.keyboard.state.addHits(KeySpace, 1);
+    if (tick % 7 == 0) t.keyboard.state.addHits(Key::Space, 1);
     if (tick < 600) daytimeGrowth(game);  // a morning's growth spreads the edge diamonds
     interactActors(game);
     for (const auto& a : t.listed()) {

@@ -317,25 +317,25 @@ TEST_F(Greed, OnlyAHealthyVillagerAtTheEndOfItsLegIsSteered) {
         break;
       case ActorClass::Zwackel:
         p = t.add<Zwackel>(centre(90), centre(90));
-        p->kind = KindZwackel;
+        p->kind = ActorKind::Zwackel;
         break;
       default:
         p = t.add<Person>(centre(90), centre(90));
         break;
     }
     p->stepsLeft = c.stepsLeft;
-    p->heading = North;
+    p->heading = Heading::North;
     diamondWithGreed(5);
     t.random.pushInt(0);
     daytimeGrowth(game);
-    EXPECT_EQ(p->heading, c.steered ? SouthEast : North) << c.name;
+    EXPECT_EQ(p->heading, c.steered ? Heading::SouthEast : Heading::North) << c.name;
     EXPECT_EQ(p->stepsLeft, c.steered ? 76 : c.stepsLeft) << c.name;
   }
 }
 
 TEST_F(Greed, ASparklePickedDoesNothing) {
   auto sparkle = t.add<Sparkle>(centre(90), centre(90));
-  sparkle->kind = KindSparkle;
+  sparkle->kind = ActorKind::Sparkle;
   diamondWithGreed(5);
   t.random.pushInt(0);
   daytimeGrowth(game);
@@ -346,7 +346,7 @@ TEST_F(Greed, ASparklePickedDoesNothing) {
 struct GreedCase {
   std::string name;
   int px, py;
-  int heading;  // North means unchanged
+  Heading heading;  // North means unchanged
   int stepsLeft;
 };
 
@@ -356,7 +356,7 @@ class GreedHeading : public Greed, public testing::WithParamInterface<GreedCase>
 TEST_P(GreedHeading, HeadsTowardsTheDiamondByTileAndWaitsHalfTheSignedSum) {
   const GreedCase& c = GetParam();
   auto p = t.add<Person>(c.px, c.py);
-  p->heading = North;
+  p->heading = Heading::North;
   diamondWithGreed(5);
   t.random.pushInt(0);
   daytimeGrowth(game);
@@ -366,21 +366,21 @@ TEST_P(GreedHeading, HeadsTowardsTheDiamondByTileAndWaitsHalfTheSignedSum) {
 
 INSTANTIATE_TEST_SUITE_P(
     Greed, GreedHeading,
-    testing::Values(GreedCase{"NorthWestOfIt", centre(97), centre(97), SouthEast, 20},
-                    GreedCase{"NorthEastOfIt", centre(103), centre(97), SouthWest, 4},
-                    GreedCase{"SouthEastOfIt", centre(103), centre(103), NorthWest, 28},
-                    GreedCase{"SouthWestOfIt", centre(97), centre(103), NorthEast, 4},
-                    GreedCase{"WestOfIt", centre(97), centre(100), East, 8},
-                    GreedCase{"EastOfIt", centre(103), centre(100), West, 16},
-                    GreedCase{"NorthOfIt", centre(100), centre(97), South, 8},
-                    GreedCase{"SouthOfIt", centre(100), centre(103), North, 16},
-                    GreedCase{"OnItsTile", centre(100), centre(100), North, 4},
+    testing::Values(GreedCase{"NorthWestOfIt", centre(97), centre(97), Heading::SouthEast, 20},
+                    GreedCase{"NorthEastOfIt", centre(103), centre(97), Heading::SouthWest, 4},
+                    GreedCase{"SouthEastOfIt", centre(103), centre(103), Heading::NorthWest, 28},
+                    GreedCase{"SouthWestOfIt", centre(97), centre(103), Heading::NorthEast, 4},
+                    GreedCase{"WestOfIt", centre(97), centre(100), Heading::East, 8},
+                    GreedCase{"EastOfIt", centre(103), centre(100), Heading::West, 16},
+                    GreedCase{"NorthOfIt", centre(100), centre(97), Heading::South, 8},
+                    GreedCase{"SouthOfIt", centre(100), centre(103), Heading::North, 16},
+                    GreedCase{"OnItsTile", centre(100), centre(100), Heading::North, 4},
                     // Tiles decide, not pixels: the right-hand edge of the same column is still
                     // straight north of the diamond, and a corner of its tile is still on it.
-                    GreedCase{"SameColumnRightEdge", 8 * 100 + 7, centre(97), South, 6},
-                    GreedCase{"SameTileCorner", 8 * 100, 8 * 100 + 7, North, 3},
-                    GreedCase{"FarNorthWest", centre(90), centre(90), SouthEast, 76},
-                    GreedCase{"OppositeSignsCancel", centre(110), centre(95), SouthWest, 24}),
+                    GreedCase{"SameColumnRightEdge", 8 * 100 + 7, centre(97), Heading::South, 6},
+                    GreedCase{"SameTileCorner", 8 * 100, 8 * 100 + 7, Heading::North, 3},
+                    GreedCase{"FarNorthWest", centre(90), centre(90), Heading::SouthEast, 76},
+                    GreedCase{"OppositeSignsCancel", centre(110), centre(95), Heading::SouthWest, 24}),
     [](const testing::TestParamInfo<GreedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -73,7 +73,7 @@ class HudTest : public ::testing::Test {
     player->diamonds = 37;
     t.game.focusActor = player;
     zwackel = makeActor<Zwackel>(t.game);
-    zwackel->kind = KindZwackel;
+    zwackel->kind = ActorKind::Zwackel;
     t.game.actors.addFirst(zwackel);
     t.game.quopplersOnMap = 12;
     t.game.dayCount = 4;

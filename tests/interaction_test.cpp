@@ -150,10 +150,10 @@ TEST_F(InteractionPass, ASparkleInReachIsNoPersonAndWipesTheContact) {
     auto quoppler = t.add<Quoppler>(403, 400);
     if (!villagerFirst) villager = t.add<Person>(400, 400);
     auto sparkle = t.add<Sparkle>(401, 401);
-    sparkle->kind = KindSparkle;
+    sparkle->kind = ActorKind::Sparkle;
     for (const std::shared_ptr<Person>& p : {villager, std::shared_ptr<Person>(quoppler)}) {
       p->stepsLeft = 5;
-      p->heading = NoHeading;
+      p->heading = Heading::None;
     }
     villager->diamonds = 4;
 
@@ -265,7 +265,7 @@ TEST_F(InteractionPass, AnAppendedActorPairsOnlyWithWhatIsLeftInTheSnapshot) {
 
 TEST_F(InteractionPass, DrawsTheSpriteCentredOnTheActorRelativeToTheFocus) {
   auto p = probe(focus->x - 400, focus->y + 10);
-  p->kind = KindQuoppler;
+  p->kind = ActorKind::Quoppler;
   p->animFrame = 3;
   interactActors(game);
   auto images = t.canvas.of(DrawCall::Op::Image);
@@ -330,7 +330,7 @@ TEST_F(InteractionPass, AnInfectedVillagerIsDrawnOnceMoreAsAVillager) {
   auto quoppler = t.add<Quoppler>(403, 400);
   for (const std::shared_ptr<Person>& p : {villager, std::shared_ptr<Person>(quoppler)}) {
     p->stepsLeft = 5;
-    p->heading = NoHeading;
+    p->heading = Heading::None;
   }
   interactActors(game);
   // Each actor has taken one animation step before it is drawn: the replaced villager (cell
@@ -351,7 +351,7 @@ TEST_F(InteractionPass, CountsEveryQuopplerVisitedIncludingReplacedOnes) {
   for (const std::shared_ptr<Person>& p :
        {std::shared_ptr<Person>(cured), villager, std::shared_ptr<Person>(robber)}) {
     p->stepsLeft = 5;
-    p->heading = NoHeading;
+    p->heading = Heading::None;
   }
   game.quopplersOnMap = 99;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/window.h"
+#include "support/printers.h"
 
 namespace zw {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // One thing that happens to the key state, and what the test expects right after it.
 struct KeyStep {
   enum Op { Press, Release, ForgetAll, AddHits, Take, Pending, Down, Up } op;
-  int key = KeyA;
+  Key key = Key::A;
   int value = 0;  // presses expected by Take and Pending, added by AddHits
 };
 
@@ -65,79 +66,67 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, KeyStateRules,
     ::testing::Values(
         KeyStateCase{"PressCountsOnceAndTakingResets",
-                     {{S::Up}, {S::Press}, {S::Down}, {S::Take, KeyA, 1}, {S::Take, KeyA, 0}}},
+                     {{S::Up}, {S::Press}, {S::Down}, {S::Take, Key::A, 1}, {S::Take, Key::A, 0}}},
         KeyStateCase{"RepeatsWhileHeldAddNothing",
-                     {{S::Press}, {S::Press}, {S::Press}, {S::Take, KeyA, 1}, {S::Down}}},
+                     {{S::Press}, {S::Press}, {S::Press}, {S::Take, Key::A, 1}, {S::Down}}},
         KeyStateCase{"TakingLeavesTheKeyHeld",
-                     {{S::Press}, {S::Take, KeyA, 1}, {S::Down}, {S::Press}, {S::Take, KeyA, 0}}},
+                     {{S::Press}, {S::Take, Key::A, 1}, {S::Down}, {S::Press}, {S::Take, Key::A, 0}}},
         KeyStateCase{"PressesAccumulateWhileNobodyAsks",
                      {{S::Press},
                       {S::Release},
                       {S::Press},
                       {S::Release},
                       {S::Press},
-                      {S::Pending, KeyA, 3},
-                      {S::Pending, KeyA, 3},
-                      {S::Take, KeyA, 3},
-                      {S::Pending, KeyA, 0}}},
+                      {S::Pending, Key::A, 3},
+                      {S::Pending, Key::A, 3},
+                      {S::Take, Key::A, 3},
+                      {S::Pending, Key::A, 0}}},
         KeyStateCase{"ReleaseEndsHoldingButKeepsTheCount",
-                     {{S::Press}, {S::Release}, {S::Up}, {S::Take, KeyA, 1}}},
+                     {{S::Press}, {S::Release}, {S::Up}, {S::Take, Key::A, 1}}},
         KeyStateCase{"KeysCountApart",
-                     {{S::Press, KeyW},
-                      {S::Press, KeySpace},
-                      {S::Release, KeySpace},
-                      {S::Press, KeySpace},
-                      {S::Take, KeyW, 1},
-                      {S::Take, KeySpace, 2},
-                      {S::Take, KeyEscape, 0},
-                      {S::Down, KeyW},
-                      {S::Down, KeySpace}}},
+                     {{S::Press, Key::W},
+                      {S::Press, Key::Space},
+                      {S::Release, Key::Space},
+                      {S::Press, Key::Space},
+                      {S::Take, Key::W, 1},
+                      {S::Take, Key::Space, 2},
+                      {S::Take, Key::Escape, 0},
+                      {S::Down, Key::W},
+                      {S::Down, Key::Space}}},
         KeyStateCase{"ForgetAllDropsHeldKeysAndCounts",
-                     {{S::Press, KeyD},
-                      {S::Press, Key1},
-                      {S::Release, Key1},
+                     {{S::Press, Key::D},
+                      {S::Press, Key::Digit1},
+                      {S::Release, Key::Digit1},
                       {S::ForgetAll},
-                      {S::Up, KeyD},
-                      {S::Take, KeyD, 0},
-                      {S::Take, Key1, 0},
+                      {S::Up, Key::D},
+                      {S::Take, Key::D, 0},
+                      {S::Take, Key::Digit1, 0},
                       // Still held in reality: the next key-down counts again.
-                      {S::Press, KeyD},
-                      {S::Take, KeyD, 1}}},
+                      {S::Press, Key::D},
+                      {S::Take, Key::D, 1}}},
         KeyStateCase{"AddedHitsJoinTheCount",
-                     {{S::Press}, {S::AddHits, KeyA, 2}, {S::Take, KeyA, 3}}},
-        KeyStateCase{"UnknownKeyCodesAreIgnored",
-                     {{S::Press, -1},
-                      {S::Press, 256},
-                      {S::Up, -1},
-                      {S::Up, 256},
-                      {S::Take, -1, 0},
-                      {S::Take, 256, 0},
-                      {S::Release, -1},
-                      {S::AddHits, 300, 4},
-                      {S::Pending, 300, 0}}}),
+                     {{S::Press}, {S::AddHits, Key::A, 2}, {S::Take, Key::A, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptedKeyboardTest, AnswersFromItsKeyState) {
   ScriptedKeyboard keyboard;
-  keyboard.state.press(KeyEnter);
-  EXPECT_TRUE(keyboard.keyDown(KeyEnter));
-  EXPECT_EQ(keyboard.pendingHits(KeyEnter), 1);
-  EXPECT_EQ(keyboard.keyHit(KeyEnter), 1);
-  EXPECT_EQ(keyboard.keyHit(KeyEnter), 0);
+  keyboard.state.press(Key::Enter);
+  EXPECT_TRUE(keyboard.keyDown(Key::Enter));
+  EXPECT_EQ(keyboard.pendingHits(Key::Enter), 1);
+  EXPECT_EQ(keyboard.keyHit(Key::Enter), 1);
+  EXPECT_EQ(keyboard.keyHit(Key::Enter), 0);
 }
 
 TEST(GameKeyForTest, MapsTheKeysTheGameUses) {
-  for (SDL_Keycode key = SDLK_a; key <= SDLK_z; ++key) {
-    EXPECT_EQ(gameKeyFor(key), 'A' + (key - SDLK_a)) << SDL_GetKeyName(key);
-  }
-  for (SDL_Keycode key = SDLK_0; key <= SDLK_9; ++key) {
-    EXPECT_EQ(gameKeyFor(key), '0' + (key - SDLK_0)) << SDL_GetKeyName(key);
-  }
   const struct {
     SDL_Keycode sdl;
-    int game;
-  } cases[] = {{SDLK_ESCAPE, 0x1B}, {SDLK_RETURN, 0x0D}, {SDLK_KP_ENTER, 0x0D}, {SDLK_SPACE, 0x20},
-               {SDLK_F1, -1},       {SDLK_LSHIFT, -1},   {SDLK_UP, -1},         {SDLK_UNKNOWN, -1}};
+    std::optional<Key> game;
+  } cases[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+               {SDLK_SPACE, Key::Space},   {SDLK_w, Key::W},          {SDLK_a, Key::A},
+               {SDLK_s, Key::S},           {SDLK_d, Key::D},          {SDLK_1, Key::Digit1},
+               {SDLK_3, Key::Digit3},      {SDLK_5, Key::Digit5},     {SDLK_0, std::nullopt},
+               {SDLK_6, std::nullopt},     {SDLK_q, std::nullopt},    {SDLK_F1, std::nullopt},
+               {SDLK_LSHIFT, std::nullopt}, {SDLK_UP, std::nullopt},  {SDLK_UNKNOWN, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(gameKeyFor(c.sdl), c.game) << SDL_GetKeyName(c.sdl);
 }
 
@@ -178,40 +167,39 @@ class WindowEvents : public ::testing::Test {
 
 TEST_F(WindowEvents, KeyDownAndKeyHitReadPendingEventsFirst) {
   pushKey(SDL_KEYDOWN, SDLK_w);
-  EXPECT_EQ(keyboard().pendingHits(KeyW), 0) << "nothing has read the queue yet";
-  EXPECT_TRUE(keyboard().keyDown(KeyW));
+  EXPECT_EQ(keyboard().pendingHits(Key::W), 0) << "nothing has read the queue yet";
+  EXPECT_TRUE(keyboard().keyDown(Key::W));
   pushKey(SDL_KEYUP, SDLK_w);
   pushKey(SDL_KEYDOWN, SDLK_w);
-  EXPECT_EQ(keyboard().keyHit(KeyW), 2);
+  EXPECT_EQ(keyboard().keyHit(Key::W), 2);
   pushKey(SDL_KEYUP, SDLK_w);
-  EXPECT_FALSE(keyboard().keyDown(KeyW));
-  EXPECT_EQ(keyboard().keyHit(KeyW), 0);
+  EXPECT_FALSE(keyboard().keyDown(Key::W));
+  EXPECT_EQ(keyboard().keyHit(Key::W), 0);
 }
 
 TEST_F(WindowEvents, AutoRepeatAddsNoPresses) {
   pushKey(SDL_KEYDOWN, SDLK_SPACE);
   for (int i = 0; i < 5; ++i) pushKey(SDL_KEYDOWN, SDLK_SPACE, true);
-  EXPECT_EQ(keyboard().keyHit(KeySpace), 1);
-  EXPECT_TRUE(keyboard().keyDown(KeySpace));
+  EXPECT_EQ(keyboard().keyHit(Key::Space), 1);
+  EXPECT_TRUE(keyboard().keyDown(Key::Space));
 }
 
 TEST_F(WindowEvents, KeypadEnterAndReturnAreOneKey) {
   pushKey(SDL_KEYDOWN, SDLK_KP_ENTER);
   pushKey(SDL_KEYUP, SDLK_KP_ENTER);
   pushKey(SDL_KEYDOWN, SDLK_RETURN);
-  EXPECT_EQ(keyboard().keyHit(KeyEnter), 2);
-  EXPECT_TRUE(keyboard().keyDown(KeyEnter));
+  EXPECT_EQ(keyboard().keyHit(Key::Enter), 2);
+  EXPECT_TRUE(keyboard().keyDown(Key::Enter));
 }
 
 TEST_F(WindowEvents, KeysTheGameDoesNotKnowAreIgnored) {
   pushKey(SDL_KEYDOWN, SDLK_F1);
   pushKey(SDL_KEYDOWN, SDLK_LSHIFT);
   pushKey(SDL_KEYDOWN, SDLK_a);
-  EXPECT_EQ(keyboard().keyHit(KeyA), 1);
-  for (int code = 0; code < KeyState::kKeyCodes; ++code) {
-    if (code != KeyA) {
-      EXPECT_EQ(keyboard().pendingHits(code), 0) << code;
-    }
+  EXPECT_EQ(keyboard().keyHit(Key::A), 1);
+  for (Key key : {Key::Enter, Key::Escape, Key::Space, Key::Digit1, Key::Digit2, Key::Digit3,
+                  Key::Digit4, Key::Digit5, Key::D, Key::S, Key::W}) {
+    EXPECT_EQ(keyboard().pendingHits(key), 0) << key;
   }
 }
 
@@ -220,24 +208,24 @@ TEST_F(WindowEvents, LosingOrGainingFocusForgetsEverything) {
     pushKey(SDL_KEYDOWN, SDLK_d);
     pushKey(SDL_KEYDOWN, SDLK_3);
     pushKey(SDL_KEYUP, SDLK_3);
-    ASSERT_TRUE(keyboard().keyDown(KeyD));
+    ASSERT_TRUE(keyboard().keyDown(Key::D));
     pushFocus(change);
-    EXPECT_FALSE(keyboard().keyDown(KeyD)) << int(change);
-    EXPECT_EQ(keyboard().keyHit(KeyD), 0) << int(change);
-    EXPECT_EQ(keyboard().keyHit(Key3), 0) << int(change);
+    EXPECT_FALSE(keyboard().keyDown(Key::D)) << int(change);
+    EXPECT_EQ(keyboard().keyHit(Key::D), 0) << int(change);
+    EXPECT_EQ(keyboard().keyHit(Key::Digit3), 0) << int(change);
   }
   // Presses after the focus change count again.
   pushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
   pushKey(SDL_KEYDOWN, SDLK_d);
-  EXPECT_EQ(keyboard().keyHit(KeyD), 1);
+  EXPECT_EQ(keyboard().keyHit(Key::D), 1);
 }
 
 TEST_F(WindowEvents, OtherWindowEventsKeepTheKeys) {
   pushKey(SDL_KEYDOWN, SDLK_s);
   pushFocus(SDL_WINDOWEVENT_EXPOSED);
   pushFocus(SDL_WINDOWEVENT_MOVED);
-  EXPECT_TRUE(keyboard().keyDown(KeyS));
-  EXPECT_EQ(keyboard().keyHit(KeyS), 1);
+  EXPECT_TRUE(keyboard().keyDown(Key::S));
+  EXPECT_EQ(keyboard().keyHit(Key::S), 1);
 }
 
 TEST_F(WindowEvents, RequestsToCloseAreIgnored) {
@@ -248,8 +236,8 @@ TEST_F(WindowEvents, RequestsToCloseAreIgnored) {
   close.window.event = SDL_WINDOWEVENT_CLOSE;
   push(close);
   pushKey(SDL_KEYDOWN, SDLK_1);
-  EXPECT_EQ(keyboard().keyHit(KeyEscape), 1);
-  EXPECT_EQ(keyboard().keyHit(Key1), 1);
+  EXPECT_EQ(keyboard().keyHit(Key::Escape), 1);
+  EXPECT_EQ(keyboard().keyHit(Key::Digit1), 1);
   EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 0)
       << "the request was read and dropped";
   // The window is still there and still draws.
@@ -264,7 +252,7 @@ TEST_F(WindowEvents, RequestsToCloseAreIgnored) {
   EXPECT_EQ(pixels[2], 30);
   canvas.flip();
   pushKey(SDL_KEYDOWN, SDLK_2);
-  EXPECT_EQ(keyboard().keyHit(Key2), 1);
+  EXPECT_EQ(keyboard().keyHit(Key::Digit2), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class PersonUpdate : public testing::Test {
 
   // A walker in the list, far from its next re-plan unless the test says otherwise.
   template <typename T = Person>
-  std::shared_ptr<T> walker(int x, int y, int heading) {
+  std::shared_ptr<T> walker(int x, int y, Heading heading) {
     auto p = t.add<T>(x, y);
     p->heading = heading;
     p->stepsLeft = 5;
@@ -94,7 +94,7 @@ struct SearchCase {
   int draw;                   // the re-plan draw: 1 searches the row, 2 the column
   std::vector<int> diamonds;  // columns (row search) or rows (column search) holding a diamond
   int at;                     // the walker's column or row on that line
-  int expected;
+  Heading expected;
 };
 
 class DiamondSearch : public PersonUpdate, public testing::WithParamInterface<SearchCase> {};
@@ -111,7 +111,7 @@ TEST_P(DiamondSearch, TheLastDiamondFoundDecides) {
   }
   auto p = c.along == Along::Row ? t.add<Person>(centre(c.at), centre(line))
                                  : t.add<Person>(centre(line), centre(c.at));
-  p->heading = NorthWest;  // what no search result gives, so "unchanged" shows
+  p->heading = Heading::NorthWest;  // what no search result gives, so "unchanged" shows
   t.random.pushInt(c.draw);
   p->update(game);
   EXPECT_EQ(p->heading, c.expected);
@@ -120,22 +120,22 @@ TEST_P(DiamondSearch, TheLastDiamondFoundDecides) {
 INSTANTIATE_TEST_SUITE_P(
     PersonUpdate, DiamondSearch,
     testing::Values(
-        SearchCase{"RowEastOfBoth", Along::Row, 1, {5, 150}, 3, East},
-        SearchCase{"RowBetweenHeadsForTheEasternmost", Along::Row, 1, {5, 150}, 100, East},
-        SearchCase{"RowPastBoth", Along::Row, 1, {5, 150}, 160, West},
-        SearchCase{"RowOwnTileCountsAsEast", Along::Row, 1, {5, 150}, 150, East},
-        SearchCase{"RowEdgesAreNeverSeen", Along::Row, 1, {0, 199, 200}, 100, NorthWest},
-        SearchCase{"RowOnlyColumn198", Along::Row, 1, {198}, 199, West},
-        SearchCase{"RowOnlyColumn1", Along::Row, 1, {1}, 0, East},
-        SearchCase{"ColumnBetweenHeadsForTheSouthernmost", Along::Column, 2, {5, 150}, 100, South},
-        SearchCase{"ColumnPastBoth", Along::Column, 2, {5, 150}, 160, North},
-        SearchCase{"ColumnOwnTileCountsAsNorth", Along::Column, 2, {150}, 150, North},
-        SearchCase{"ColumnEdgesAreNeverSeen", Along::Column, 2, {0, 199, 200}, 100, NorthWest},
-        SearchCase{"OtherDrawsDoNotSearch0", Along::Row, 0, {5, 150}, 100, NorthWest},
-        SearchCase{"OtherDrawsDoNotSearch3", Along::Row, 3, {5, 150}, 100, NorthWest},
-        SearchCase{"OtherDrawsDoNotSearch10", Along::Column, 10, {5, 150}, 100, NorthWest},
-        SearchCase{"RowDrawIgnoresTheColumn", Along::Column, 1, {5, 150}, 100, NorthWest},
-        SearchCase{"ColumnDrawIgnoresTheRow", Along::Row, 2, {5, 150}, 100, NorthWest}),
+        SearchCase{"RowEastOfBoth", Along::Row, 1, {5, 150}, 3, Heading::East},
+        SearchCase{"RowBetweenHeadsForTheEasternmost", Along::Row, 1, {5, 150}, 100, Heading::East},
+        SearchCase{"RowPastBoth", Along::Row, 1, {5, 150}, 160, Heading::West},
+        SearchCase{"RowOwnTileCountsAsEast", Along::Row, 1, {5, 150}, 150, Heading::East},
+        SearchCase{"RowEdgesAreNeverSeen", Along::Row, 1, {0, 199, 200}, 100, Heading::NorthWest},
+        SearchCase{"RowOnlyColumn198", Along::Row, 1, {198}, 199, Heading::West},
+        SearchCase{"RowOnlyColumn1", Along::Row, 1, {1}, 0, Heading::East},
+        SearchCase{"ColumnBetweenHeadsForTheSouthernmost", Along::Column, 2, {5, 150}, 100, Heading::South},
+        SearchCase{"ColumnPastBoth", Along::Column, 2, {5, 150}, 160, Heading::North},
+        SearchCase{"ColumnOwnTileCountsAsNorth", Along::Column, 2, {150}, 150, Heading::North},
+        SearchCase{"ColumnEdgesAreNeverSeen", Along::Column, 2, {0, 199, 200}, 100, Heading::NorthWest},
+        SearchCase{"OtherDrawsDoNotSearch0", Along::Row, 0, {5, 150}, 100, Heading::NorthWest},
+        SearchCase{"OtherDrawsDoNotSearch3", Along::Row, 3, {5, 150}, 100, Heading::NorthWest},
+        SearchCase{"OtherDrawsDoNotSearch10", Along::Column, 10, {5, 150}, 100, Heading::NorthWest},
+        SearchCase{"RowDrawIgnoresTheColumn", Along::Column, 1, {5, 150}, 100, Heading::NorthWest},
+        SearchCase{"ColumnDrawIgnoresTheRow", Along::Row, 2, {5, 150}, 100, Heading::NorthWest}),
     [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
 // --- Touches ------------------------------------------------------------------------------------
@@ -144,16 +144,16 @@ TEST_F(PersonUpdate, AQuopplerRobsHalfTheDiamondsAndSwapsHeadings) {
   const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {5, 2}, {7, 3}};
   for (auto [before, after] : cases) {
     game.actors.clear();
-    auto robber = walker<Quoppler>(500, 500, SouthWest);
+    auto robber = walker<Quoppler>(500, 500, Heading::SouthWest);
     robber->diamonds = 3;
-    auto p = walker(centre(10), centre(10), North);
+    auto p = walker(centre(10), centre(10), Heading::North);
     p->diamonds = before;
     p->contact = robber;
     t.random.pushReal(7.999);  // the robber's new heading: 7, never 8
     p->update(game);
     EXPECT_EQ(p->diamonds, after) << before;
-    EXPECT_EQ(p->heading, SouthWest) << "walks on in the robber's direction";
-    EXPECT_EQ(robber->heading, West);
+    EXPECT_EQ(p->heading, Heading::SouthWest) << "walks on in the robber's direction";
+    EXPECT_EQ(robber->heading, Heading::West);
     EXPECT_EQ(robber->diamonds, 3) << "the diamonds taken are lost";
     EXPECT_EQ(p->contact, nullptr);
     EXPECT_EQ(t.listed().size(), 2u) << "robbed, not infected";
@@ -161,8 +161,8 @@ TEST_F(PersonUpdate, AQuopplerRobsHalfTheDiamondsAndSwapsHeadings) {
 }
 
 TEST_F(PersonUpdate, TheTouchAfterTheLastDiamondIsGoneInfects) {
-  auto robber = walker<Quoppler>(500, 500, NoHeading);
-  auto p = walker(centre(10), centre(10), NoHeading);
+  auto robber = walker<Quoppler>(500, 500, Heading::None);
+  auto p = walker(centre(10), centre(10), Heading::None);
   p->diamonds = 1;
   p->contact = robber;
   p->update(game);
@@ -178,8 +178,8 @@ TEST_F(PersonUpdate, InfectionReplacesTheVillagerWhichStillTakesItsStep) {
   game.quopplerSpeed = 2;
   // The villager walks east from the last pixel of its tile onto a diamond next door.
   t.setMap({"*"}, 11, 10);
-  auto robber = walker<Quoppler>(500, 500, NoHeading);
-  auto p = walker(87, centre(10), East);
+  auto robber = walker<Quoppler>(500, 500, Heading::None);
+  auto p = walker(87, centre(10), Heading::East);
   p->diamonds = 0;
   p->contact = robber;
 
@@ -190,10 +190,10 @@ TEST_F(PersonUpdate, InfectionReplacesTheVillagerWhichStillTakesItsStep) {
   EXPECT_EQ(listed[0], robber);
   ASSERT_EQ(listed[1]->actorClass(), ActorClass::Quoppler);
   auto q = std::static_pointer_cast<Quoppler>(listed[1]);
-  EXPECT_EQ(q->kind, KindQuoppler);
+  EXPECT_EQ(q->kind, ActorKind::Quoppler);
   EXPECT_EQ(q->x, 87) << "where the villager stood before its step";
   EXPECT_EQ(q->y, centre(10));
-  EXPECT_EQ(q->heading, East);
+  EXPECT_EQ(q->heading, Heading::East);
   EXPECT_EQ(q->speed, 2);
   EXPECT_EQ(q->diamonds, 0);
   EXPECT_EQ(q->stepsLeft, 0);
@@ -209,19 +209,19 @@ TEST_F(PersonUpdate, InfectionReplacesTheVillagerWhichStillTakesItsStep) {
 }
 
 struct PlayerTouchCase {
-  int playerHeading;
-  int before;
-  int after;
+  Heading playerHeading;
+  Heading before;
+  Heading after;
 };
 
 TEST_F(PersonUpdate, APlayerTouchPassesItsHeadingOnOrTurnsTheWalkerAround) {
   const PlayerTouchCase cases[] = {
-      {East, NorthEast, East},           {NorthWest, South, NorthWest},
-      {NoHeading, North, South},         {NoHeading, NorthEast, SouthWest},
-      {NoHeading, East, West},           {NoHeading, SouthEast, NorthWest},
-      {NoHeading, South, North},         {NoHeading, SouthWest, NorthEast},
-      {NoHeading, West, East},           {NoHeading, NorthWest, SouthEast},
-      {NoHeading, NoHeading, SouthEast},
+      {Heading::East, Heading::NorthEast, Heading::East},           {Heading::NorthWest, Heading::South, Heading::NorthWest},
+      {Heading::None, Heading::North, Heading::South},         {Heading::None, Heading::NorthEast, Heading::SouthWest},
+      {Heading::None, Heading::East, Heading::West},           {Heading::None, Heading::SouthEast, Heading::NorthWest},
+      {Heading::None, Heading::South, Heading::North},         {Heading::None, Heading::SouthWest, Heading::NorthEast},
+      {Heading::None, Heading::West, Heading::East},           {Heading::None, Heading::NorthWest, Heading::SouthEast},
+      {Heading::None, Heading::None, Heading::SouthEast},
   };
   for (const auto& c : cases) {
     for (bool healthy : {true, false}) {
@@ -242,34 +242,34 @@ TEST_F(PersonUpdate, APlayerTouchPassesItsHeadingOnOrTurnsTheWalkerAround) {
 
 TEST_F(PersonUpdate, TheHeadingPassedOnIsTheFocusActorsNotTheContacts) {
   auto otherPlayer = makeActor<Player>(game);
-  otherPlayer->heading = West;
-  focus->heading = South;
-  auto p = walker(centre(10), centre(10), North);
+  otherPlayer->heading = Heading::West;
+  focus->heading = Heading::South;
+  auto p = walker(centre(10), centre(10), Heading::North);
   p->contact = otherPlayer;
   p->update(game);
-  EXPECT_EQ(p->heading, South);
+  EXPECT_EQ(p->heading, Heading::South);
 }
 
 TEST_F(PersonUpdate, AnyOtherTouchTurnsTheWalkerAtRandomFromOneToSeven) {
   struct Case {
     std::string name;
     bool quoppler;  // the walker
-    int contactKind;
+    ActorKind contactKind;
   };
-  const Case cases[] = {{"VillagerMeetsVillager", false, KindPerson},
-                        {"VillagerMeetsZwackel", false, KindZwackel},
-                        {"QuopplerMeetsVillager", true, KindPerson},
-                        {"QuopplerMeetsQuoppler", true, KindQuoppler},
-                        {"QuopplerMeetsZwackel", true, KindZwackel}};
+  const Case cases[] = {{"VillagerMeetsVillager", false, ActorKind::Person},
+                        {"VillagerMeetsZwackel", false, ActorKind::Zwackel},
+                        {"QuopplerMeetsVillager", true, ActorKind::Person},
+                        {"QuopplerMeetsQuoppler", true, ActorKind::Quoppler},
+                        {"QuopplerMeetsZwackel", true, ActorKind::Zwackel}};
   for (const auto& c : cases) {
     for (double drawn : {1.0, 4.5, 7.999}) {
       game.actors.clear();
       auto other = makeActor<Person>(game);
       other->kind = c.contactKind;
-      other->heading = SouthEast;
+      other->heading = Heading::SouthEast;
       std::shared_ptr<Person> p =
-          c.quoppler ? std::shared_ptr<Person>(walker<Quoppler>(centre(10), centre(10), North))
-                     : walker(centre(10), centre(10), North);
+          c.quoppler ? std::shared_ptr<Person>(walker<Quoppler>(centre(10), centre(10), Heading::North))
+                     : walker(centre(10), centre(10), Heading::North);
       p->diamonds = 3;
       p->contact = other;
       t.random.pushReal(drawn);
@@ -277,32 +277,32 @@ TEST_F(PersonUpdate, AnyOtherTouchTurnsTheWalkerAtRandomFromOneToSeven) {
       game.random.recordInto(&log);
       p->update(game);
       game.random.recordInto(nullptr);
-      EXPECT_EQ(p->heading, static_cast<int>(drawn)) << c.name;
+      EXPECT_EQ(p->heading, headingFromCode(static_cast<int>(drawn))) << c.name;
       EXPECT_EQ(draws(RandomDraw::Kind::Rnd, 1, 8), 1) << c.name;
       EXPECT_EQ(p->diamonds, 3) << c.name;
-      EXPECT_EQ(other->heading, SouthEast) << c.name;
+      EXPECT_EQ(other->heading, Heading::SouthEast) << c.name;
       EXPECT_EQ(p->contact, nullptr) << c.name;
     }
   }
 }
 
 TEST_F(PersonUpdate, AQuopplerSetsOffASparkleWhereverItTouches) {
-  const int kinds[] = {KindPerson, KindPlayer, KindQuoppler, KindZwackel};
-  for (int kind : kinds) {
+  const ActorKind kinds[] = {ActorKind::Person, ActorKind::Player, ActorKind::Quoppler, ActorKind::Zwackel};
+  for (ActorKind kind : kinds) {
     game.actors.clear();
     auto other = makeActor<Person>(game);
     other->kind = kind;
     other->x = 410;
     other->y = 395;
     other->diamonds = 5;
-    auto q = walker<Quoppler>(404, 400, NoHeading);
+    auto q = walker<Quoppler>(404, 400, Heading::None);
     q->contact = other;
     q->update(game);
     auto found = sparkles();
     ASSERT_EQ(found.size(), 1u) << kind;
     EXPECT_EQ(found[0]->x, 410);
     EXPECT_EQ(found[0]->y, 395);
-    EXPECT_EQ(found[0]->kind, KindSparkle);
+    EXPECT_EQ(found[0]->kind, ActorKind::Sparkle);
   }
 }
 
@@ -310,7 +310,7 @@ TEST_F(PersonUpdate, AHealthyVillagerSetsOffNoSparkle) {
   auto other = makeActor<Quoppler>(game);
   other->x = 404;
   other->y = 400;
-  auto p = walker(400, 400, NoHeading);
+  auto p = walker(400, 400, Heading::None);
   p->diamonds = 2;
   p->contact = other;
   p->update(game);
@@ -318,13 +318,13 @@ TEST_F(PersonUpdate, AHealthyVillagerSetsOffNoSparkle) {
 }
 
 TEST_F(PersonUpdate, TwoQuopplersTouchingSparkAtEachOtherAndTurnAtRandom) {
-  auto first = walker<Quoppler>(400, 400, NoHeading);
-  auto second = walker<Quoppler>(404, 400, NoHeading);
+  auto first = walker<Quoppler>(400, 400, Heading::None);
+  auto second = walker<Quoppler>(404, 400, Heading::None);
   t.random.pushReal(3.5);
   t.random.pushReal(6.2);
   interactActors(game);
-  EXPECT_EQ(first->heading, East);
-  EXPECT_EQ(second->heading, SouthWest);
+  EXPECT_EQ(first->heading, Heading::East);
+  EXPECT_EQ(second->heading, Heading::SouthWest);
   auto found = sparkles();
   ASSERT_EQ(found.size(), 2u);
   // The first sparks where the second stood; the second where the first stands after its step.
@@ -337,10 +337,10 @@ TEST_F(PersonUpdate, TwoQuopplersTouchingSparkAtEachOtherAndTurnAtRandom) {
 
 struct WalkCase {
   std::string name;
-  int heading;
+  Heading heading;
   std::vector<std::pair<int, int>> walls;  // tiles, relative to the walker's tile
   int dx, dy;                              // in strides
-  int expectedHeading;
+  Heading expectedHeading;
 };
 
 class Walking : public PersonUpdate, public testing::WithParamInterface<WalkCase> {};
@@ -363,49 +363,49 @@ INSTANTIATE_TEST_SUITE_P(
     PersonUpdate, Walking,
     testing::Values(
         // Open ground: every heading moves along its axes.
-        WalkCase{"OpenN", North, {}, 0, -1, North},
-        WalkCase{"OpenNE", NorthEast, {}, 1, -1, NorthEast},
-        WalkCase{"OpenE", East, {}, 1, 0, East}, WalkCase{"OpenSE", SouthEast, {}, 1, 1, SouthEast},
-        WalkCase{"OpenS", South, {}, 0, 1, South},
-        WalkCase{"OpenSW", SouthWest, {}, -1, 1, SouthWest},
-        WalkCase{"OpenW", West, {}, -1, 0, West},
-        WalkCase{"OpenNW", NorthWest, {}, -1, -1, NorthWest},
-        WalkCase{"NoHeadingStays", NoHeading, {}, 0, 0, NoHeading},
+        WalkCase{"OpenN", Heading::North, {}, 0, -1, Heading::North},
+        WalkCase{"OpenNE", Heading::NorthEast, {}, 1, -1, Heading::NorthEast},
+        WalkCase{"OpenE", Heading::East, {}, 1, 0, Heading::East}, WalkCase{"OpenSE", Heading::SouthEast, {}, 1, 1, Heading::SouthEast},
+        WalkCase{"OpenS", Heading::South, {}, 0, 1, Heading::South},
+        WalkCase{"OpenSW", Heading::SouthWest, {}, -1, 1, Heading::SouthWest},
+        WalkCase{"OpenW", Heading::West, {}, -1, 0, Heading::West},
+        WalkCase{"OpenNW", Heading::NorthWest, {}, -1, -1, Heading::NorthWest},
+        WalkCase{"NoHeadingStays", Heading::None, {}, 0, 0, Heading::None},
         // Straight into a wall: reversed, no step.
-        WalkCase{"WallN", North, {{0, -1}}, 0, 0, South},
-        WalkCase{"WallE", East, {{1, 0}}, 0, 0, West},
-        WalkCase{"WallS", South, {{0, 1}}, 0, 0, North},
-        WalkCase{"WallW", West, {{-1, 0}}, 0, 0, East},
+        WalkCase{"WallN", Heading::North, {{0, -1}}, 0, 0, Heading::South},
+        WalkCase{"WallE", Heading::East, {{1, 0}}, 0, 0, Heading::West},
+        WalkCase{"WallS", Heading::South, {{0, 1}}, 0, 0, Heading::North},
+        WalkCase{"WallW", Heading::West, {{-1, 0}}, 0, 0, Heading::East},
         // NE tests north first.
-        WalkCase{"NEBlockedNorth", NorthEast, {{0, -1}}, 1, 0, SouthEast},
-        WalkCase{"NEBlockedEastAfterGoingNorth", NorthEast, {{1, -1}}, 0, -1, NorthWest},
-        WalkCase{"NEOnlyEastOfStartIsFree", NorthEast, {{1, 0}}, 1, -1, NorthEast},
-        WalkCase{"NEBothBlocked", NorthEast, {{0, -1}, {1, 0}}, 0, 0, NorthWest},
+        WalkCase{"NEBlockedNorth", Heading::NorthEast, {{0, -1}}, 1, 0, Heading::SouthEast},
+        WalkCase{"NEBlockedEastAfterGoingNorth", Heading::NorthEast, {{1, -1}}, 0, -1, Heading::NorthWest},
+        WalkCase{"NEOnlyEastOfStartIsFree", Heading::NorthEast, {{1, 0}}, 1, -1, Heading::NorthEast},
+        WalkCase{"NEBothBlocked", Heading::NorthEast, {{0, -1}, {1, 0}}, 0, 0, Heading::NorthWest},
         // SE tests east first.
-        WalkCase{"SEBlockedEast", SouthEast, {{1, 0}}, 0, 1, SouthWest},
-        WalkCase{"SEBlockedSouthAfterGoingEast", SouthEast, {{1, 1}}, 1, 0, NorthEast},
-        WalkCase{"SEOnlySouthOfStartIsFree", SouthEast, {{0, 1}}, 1, 1, SouthEast},
-        WalkCase{"SEBothBlocked", SouthEast, {{1, 0}, {0, 1}}, 0, 0, NorthEast},
+        WalkCase{"SEBlockedEast", Heading::SouthEast, {{1, 0}}, 0, 1, Heading::SouthWest},
+        WalkCase{"SEBlockedSouthAfterGoingEast", Heading::SouthEast, {{1, 1}}, 1, 0, Heading::NorthEast},
+        WalkCase{"SEOnlySouthOfStartIsFree", Heading::SouthEast, {{0, 1}}, 1, 1, Heading::SouthEast},
+        WalkCase{"SEBothBlocked", Heading::SouthEast, {{1, 0}, {0, 1}}, 0, 0, Heading::NorthEast},
         // SW tests south first.
-        WalkCase{"SWBlockedSouth", SouthWest, {{0, 1}}, -1, 0, NorthWest},
-        WalkCase{"SWBlockedWestAfterGoingSouth", SouthWest, {{-1, 1}}, 0, 1, SouthEast},
-        WalkCase{"SWOnlyWestOfStartIsFree", SouthWest, {{-1, 0}}, -1, 1, SouthWest},
-        WalkCase{"SWBothBlocked", SouthWest, {{0, 1}, {-1, 0}}, 0, 0, SouthEast},
+        WalkCase{"SWBlockedSouth", Heading::SouthWest, {{0, 1}}, -1, 0, Heading::NorthWest},
+        WalkCase{"SWBlockedWestAfterGoingSouth", Heading::SouthWest, {{-1, 1}}, 0, 1, Heading::SouthEast},
+        WalkCase{"SWOnlyWestOfStartIsFree", Heading::SouthWest, {{-1, 0}}, -1, 1, Heading::SouthWest},
+        WalkCase{"SWBothBlocked", Heading::SouthWest, {{0, 1}, {-1, 0}}, 0, 0, Heading::SouthEast},
         // NW tests west first.
-        WalkCase{"NWBlockedWest", NorthWest, {{-1, 0}}, 0, -1, NorthEast},
-        WalkCase{"NWBlockedNorthAfterGoingWest", NorthWest, {{-1, -1}}, -1, 0, SouthWest},
-        WalkCase{"NWOnlyNorthOfStartIsFree", NorthWest, {{0, -1}}, -1, -1, NorthWest},
-        WalkCase{"NWBothBlocked", NorthWest, {{-1, 0}, {0, -1}}, 0, 0, SouthWest}),
+        WalkCase{"NWBlockedWest", Heading::NorthWest, {{-1, 0}}, 0, -1, Heading::NorthEast},
+        WalkCase{"NWBlockedNorthAfterGoingWest", Heading::NorthWest, {{-1, -1}}, -1, 0, Heading::SouthWest},
+        WalkCase{"NWOnlyNorthOfStartIsFree", Heading::NorthWest, {{0, -1}}, -1, -1, Heading::NorthWest},
+        WalkCase{"NWBothBlocked", Heading::NorthWest, {{-1, 0}, {0, -1}}, 0, 0, Heading::SouthWest}),
     [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 TEST_F(PersonUpdate, OnlyWallsBlock) {
   for (int code : {int(Floor), int(Diamond), 3, 5, 9}) {
     game.tiles.set(11, 10, code);
-    auto p = walker(centre(10), centre(10), East);
+    auto p = walker(centre(10), centre(10), Heading::East);
     p->speed = 8;
     p->update(game);
     EXPECT_EQ(p->x, centre(11)) << "code " << code;
-    EXPECT_EQ(p->heading, East);
+    EXPECT_EQ(p->heading, Heading::East);
   }
 }
 
@@ -413,34 +413,34 @@ TEST_F(PersonUpdate, TheProbeLooksOneSpeedAheadFromThePixelItStandsOn) {
   // Speed 2 from the second-to-last pixel of a tile probes the neighbouring Wall tile; one pixel
   // further back the probe still lies in its own tile.
   game.tiles.set(11, 10, Wall);
-  auto blocked = walker(86, centre(10), East);
+  auto blocked = walker(86, centre(10), Heading::East);
   blocked->speed = 2;
   blocked->update(game);
   EXPECT_EQ(blocked->x, 86);
-  EXPECT_EQ(blocked->heading, West);
-  auto free = walker(85, centre(10), East);
+  EXPECT_EQ(blocked->heading, Heading::West);
+  auto free = walker(85, centre(10), Heading::East);
   free->speed = 2;
   free->update(game);
   EXPECT_EQ(free->x, 87);
-  EXPECT_EQ(free->heading, East);
+  EXPECT_EQ(free->heading, Heading::East);
 }
 
 TEST_F(PersonUpdate, TheBouncedHeadingIsTheOneWalkedNextTick) {
   game.tiles.set(10, 9, Wall);
-  auto p = walker(centre(10), centre(10), NorthEast);
+  auto p = walker(centre(10), centre(10), Heading::NorthEast);
   p->speed = 8;
   p->update(game);  // north blocked: east, heading SE
   p->update(game);  // SE: east, then south
   EXPECT_EQ(p->x, centre(12));
   EXPECT_EQ(p->y, centre(11));
-  EXPECT_EQ(p->heading, SouthEast);
+  EXPECT_EQ(p->heading, Heading::SouthEast);
 }
 
 // --- Diamonds underfoot -----------------------------------------------------------------------
 
 TEST_F(PersonUpdate, AVillagerPicksUpTheDiamondItStepsOnInTheSameUpdate) {
   t.setMap({"*"}, 11, 10);
-  auto p = walker(87, centre(10), East);
+  auto p = walker(87, centre(10), Heading::East);
   p->diamonds = 2;
   p->update(game);
   EXPECT_EQ(p->diamonds, 3);
@@ -450,7 +450,7 @@ TEST_F(PersonUpdate, AVillagerPicksUpTheDiamondItStepsOnInTheSameUpdate) {
 TEST_F(PersonUpdate, ADiamondCuresAQuoppler) {
   game.personSpeed = 2;
   t.setMap({"*"}, 11, 10);
-  auto q = walker<Quoppler>(87, centre(10), East);
+  auto q = walker<Quoppler>(87, centre(10), Heading::East);
   q->diamonds = 4;
 
   q->update(game);
@@ -461,10 +461,10 @@ TEST_F(PersonUpdate, ADiamondCuresAQuoppler) {
   ASSERT_EQ(listed.size(), 2u) << "the cured villager, then the sparkle";
   ASSERT_EQ(listed[0]->actorClass(), ActorClass::Person);
   auto cured = std::static_pointer_cast<Person>(listed[0]);
-  EXPECT_EQ(cured->kind, KindPerson);
+  EXPECT_EQ(cured->kind, ActorKind::Person);
   EXPECT_EQ(cured->x, 88);
   EXPECT_EQ(cured->y, centre(10));
-  EXPECT_EQ(cured->heading, East);
+  EXPECT_EQ(cured->heading, Heading::East);
   EXPECT_EQ(cured->diamonds, 0);
   EXPECT_EQ(cured->speed, 2);
   ASSERT_EQ(listed[1]->actorClass(), ActorClass::Sparkle);
@@ -476,7 +476,7 @@ TEST_F(PersonUpdate, ADiamondCuresAQuoppler) {
 
 TEST_F(PersonUpdate, ACuredFocusQuopplerKeepsTheView) {
   t.setMap({"*"}, 10, 10);
-  auto q = walker<Quoppler>(centre(10), centre(10), NoHeading);
+  auto q = walker<Quoppler>(centre(10), centre(10), Heading::None);
   game.focusActor = q;
   q->update(game);
   EXPECT_EQ(game.focusActor, q);
@@ -485,7 +485,7 @@ TEST_F(PersonUpdate, ACuredFocusQuopplerKeepsTheView) {
 
 TEST_F(PersonUpdate, TheCuredFocusLeavesItsOwnTickerTextAfterThePass) {
   t.setMap({"*"}, 10, 10);
-  auto q = walker<Quoppler>(centre(10), centre(10), NoHeading);
+  auto q = walker<Quoppler>(centre(10), centre(10), Heading::None);
   game.focusActor = q;
   interactActors(game);
   EXPECT_EQ(game.tickerText, "You are Quopped!");
@@ -493,11 +493,11 @@ TEST_F(PersonUpdate, TheCuredFocusLeavesItsOwnTickerTextAfterThePass) {
 
 TEST_F(PersonUpdate, AnimatesEveryUpdateMovingOrNot) {
   game.tiles.set(10, 9, Wall);
-  auto p = walker(centre(10), centre(10), North);
+  auto p = walker(centre(10), centre(10), Heading::North);
   p->speed = 8;
   std::vector<int> frames;
   for (int i = 0; i < 9; ++i) {
-    p->heading = North;  // keep bumping into the wall
+    p->heading = Heading::North;  // keep bumping into the wall
     p->stepsLeft = 5;
     p->update(game);
     frames.push_back(p->animFrame);

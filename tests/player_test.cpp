@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,16 +27,16 @@ class PlayerUpdate : public testing::Test {
     game.focusActor = player;
   }
 
-  void hold(std::initializer_list<int> keys) {
-    for (int key : {KeyW, KeyA, KeyS, KeyD}) t.keyboard.state.release(key);
-    for (int key : keys) t.keyboard.state.press(key);
+  void hold(std::initializer_list<Key> keys) {
+    for (Key key : {Key::W, Key::A, Key::S, Key::D}) t.keyboard.state.release(key);
+    for (Key key : keys) t.keyboard.state.press(key);
   }
-  void pressSpace(int times = 1) { t.keyboard.state.addHits(KeySpace, times); }
-  int pendingSpace() const { return t.keyboard.pendingHits(KeySpace); }
+  void pressSpace(int times = 1) { t.keyboard.state.addHits(Key::Space, times); }
+  int pendingSpace() const { return t.keyboard.pendingHits(Key::Space); }
 
-  std::shared_ptr<Person> toucher(int kind) {
+  std::shared_ptr<Person> toucher(ActorKind kind) {
     std::shared_ptr<Person> other;
-    if (kind == KindQuoppler) {
+    if (kind == ActorKind::Quoppler) {
       other = makeActor<Quoppler>(game);
     } else {
       other = makeActor<Person>(game);
@@ -60,9 +61,9 @@ class PlayerUpdate : public testing::Test {
 TEST_F(PlayerUpdate, ConstructionGivesKindOneAndSpeedTwo) {
   game.personSpeed = 1;
   auto fresh = makeActor<Player>(game);
-  EXPECT_EQ(fresh->kind, KindPlayer);
+  EXPECT_EQ(fresh->kind, ActorKind::Player);
   EXPECT_EQ(fresh->speed, 2);
-  EXPECT_EQ(fresh->heading, NoHeading);
+  EXPECT_EQ(fresh->heading, Heading::None);
   EXPECT_EQ(fresh->diamonds, 0);
 }
 
@@ -73,7 +74,7 @@ TEST_F(PlayerUpdate, PicksUpWhereItStoodBeforeMoving) {
   // up in the next tick, not in this one.
   t.setMap({"*"}, 11, 10);
   player->x = 87;
-  hold({KeyD});
+  hold({Key::D});
   player->update(game);
   EXPECT_EQ(player->x, 89);
   EXPECT_EQ(player->diamonds, 20);
@@ -86,7 +87,7 @@ TEST_F(PlayerUpdate, PicksUpWhereItStoodBeforeMoving) {
 
 TEST_F(PlayerUpdate, PicksUpTheDiamondItIsLeaving) {
   t.setMap({"*"}, 10, 10);
-  hold({KeyW});
+  hold({Key::W});
   player->update(game);
   EXPECT_EQ(player->diamonds, 21);
   EXPECT_EQ(game.tiles.at(10, 10), Floor);
@@ -96,7 +97,7 @@ TEST_F(PlayerUpdate, PicksUpTheDiamondItIsLeaving) {
 
 struct TouchCase {
   std::string name;
-  int contactKind;  // -1: no contact
+  std::optional<ActorKind> contactKind;  // none: no contact
   int before;
   int after;
   int speed;
@@ -107,31 +108,31 @@ class Touches : public PlayerUpdate, public testing::WithParamInterface<TouchCas
 TEST_P(Touches, SetTheSpeedOfThisTicksStep) {
   const TouchCase& c = GetParam();
   player->diamonds = c.before;
-  if (c.contactKind >= 0) player->contact = toucher(c.contactKind);
-  hold({KeyW});
+  if (c.contactKind) player->contact = toucher(*c.contactKind);
+  hold({Key::W});
   player->update(game);
   EXPECT_EQ(player->diamonds, c.after);
   EXPECT_EQ(player->speed, c.speed);
   EXPECT_EQ(player->y, centre(10) - c.speed) << "W moves by the speed, with its sign";
-  EXPECT_EQ(player->heading, North);
+  EXPECT_EQ(player->heading, Heading::North);
   EXPECT_EQ(player->contact, nullptr);
   EXPECT_EQ(game.focusActor, player);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerUpdate, Touches,
-                         testing::Values(TouchCase{"Untouched", -1, 20, 20, 2},
-                                         TouchCase{"Villager", KindPerson, 20, 20, 1},
-                                         TouchCase{"Zwackel", KindZwackel, 20, 20, 1},
-                                         TouchCase{"QuopplerTwoDiamonds", KindQuoppler, 2, 1, -8},
-                                         TouchCase{"QuopplerThreeDiamonds", KindQuoppler, 3, 1, -8},
-                                         TouchCase{"QuopplerTwenty", KindQuoppler, 20, 10, -8},
-                                         TouchCase{"Quoppler101", KindQuoppler, 101, 50, -8}),
+                         testing::Values(TouchCase{"Untouched", std::nullopt, 20, 20, 2},
+                                         TouchCase{"Villager", ActorKind::Person, 20, 20, 1},
+                                         TouchCase{"Zwackel", ActorKind::Zwackel, 20, 20, 1},
+                                         TouchCase{"QuopplerTwoDiamonds", ActorKind::Quoppler, 2, 1, -8},
+                                         TouchCase{"QuopplerThreeDiamonds", ActorKind::Quoppler, 3, 1, -8},
+                                         TouchCase{"QuopplerTwenty", ActorKind::Quoppler, 20, 10, -8},
+                                         TouchCase{"Quoppler101", ActorKind::Quoppler, 101, 50, -8}),
                          [](const testing::TestParamInfo<TouchCase>& info) {
                            return info.param.name;
                          });
 
 TEST_F(PlayerUpdate, TheSpeedIsSetAfreshEveryTick) {
-  player->contact = toucher(KindQuoppler);
+  player->contact = toucher(ActorKind::Quoppler);
   player->update(game);
   EXPECT_EQ(player->speed, -8);
   player->update(game);
@@ -139,7 +140,7 @@ TEST_F(PlayerUpdate, TheSpeedIsSetAfreshEveryTick) {
 }
 
 TEST_F(PlayerUpdate, AQuopplerStayingInTouchHalvesUntilTheTurn) {
-  auto quoppler = toucher(KindQuoppler);
+  auto quoppler = toucher(ActorKind::Quoppler);
   std::vector<int> carried;
   for (int tick = 0; tick < 4; ++tick) {
     player->contact = quoppler;
@@ -151,7 +152,7 @@ TEST_F(PlayerUpdate, AQuopplerStayingInTouchHalvesUntilTheTurn) {
   player->contact = quoppler;
   player->update(game);
   EXPECT_NE(game.focusActor, player);
-  EXPECT_EQ(game.focusActor->kind, KindQuoppler);
+  EXPECT_EQ(game.focusActor->kind, ActorKind::Quoppler);
 }
 
 TEST_F(PlayerUpdate, TurnsIntoAFastQuopplerThatTheViewFollows) {
@@ -163,9 +164,9 @@ TEST_F(PlayerUpdate, TurnsIntoAFastQuopplerThatTheViewFollows) {
     game.quopplerSpeed = 1;
     player->x = centre(10);
     player->y = centre(10);
-    player->heading = South;
+    player->heading = Heading::South;
     player->diamonds = carried;
-    player->contact = toucher(KindQuoppler);
+    player->contact = toucher(ActorKind::Quoppler);
     t.random.pushReal(7.999);
 
     player->update(game);
@@ -178,7 +179,7 @@ TEST_F(PlayerUpdate, TurnsIntoAFastQuopplerThatTheViewFollows) {
     const Person& q = *game.focusActor;
     EXPECT_EQ(q.x, centre(10));
     EXPECT_EQ(q.y, centre(10));
-    EXPECT_EQ(q.heading, West) << "drawn, not taken from the Player";
+    EXPECT_EQ(q.heading, Heading::West) << "drawn, not taken from the Player";
     EXPECT_EQ(q.speed, 2) << "not the quopplerSpeed of its construction";
     EXPECT_EQ(q.diamonds, 0);
     EXPECT_EQ(player->diamonds, carried) << "the last diamond stays with the former Player";
@@ -192,7 +193,7 @@ TEST_F(PlayerUpdate, TheTurnedQuopplersHeadingIsDrawnFromOneToSeven) {
     game.actors.addLast(player);
     game.focusActor = player;
     player->diamonds = 1;
-    player->contact = toucher(KindQuoppler);
+    player->contact = toucher(ActorKind::Quoppler);
     std::vector<RandomDraw> log;
     game.random.recordInto(&log);
     t.random.pushReal(drawn);
@@ -202,19 +203,19 @@ TEST_F(PlayerUpdate, TheTurnedQuopplersHeadingIsDrawnFromOneToSeven) {
     EXPECT_EQ(log[0].kind, RandomDraw::Kind::Rnd);
     EXPECT_EQ(log[0].lo, 1);
     EXPECT_EQ(log[0].hi, 8);
-    EXPECT_EQ(game.focusActor->heading, static_cast<int>(drawn));
+    EXPECT_EQ(game.focusActor->heading, headingFromCode(static_cast<int>(drawn)));
   }
 }
 
 TEST_F(PlayerUpdate, TheFormerPlayerFinishesItsTickAtSpeedOne) {
   player->diamonds = 1;
-  player->contact = toucher(KindQuoppler);
-  hold({KeyW});
+  player->contact = toucher(ActorKind::Quoppler);
+  hold({Key::W});
   pressSpace();
   player->update(game);
   EXPECT_EQ(player->speed, 1);
   EXPECT_EQ(player->y, centre(10) - 1);
-  EXPECT_EQ(player->heading, North);
+  EXPECT_EQ(player->heading, Heading::North);
   EXPECT_EQ(player->animFrame, 1);
   // Its last diamond lands behind it, although it is no longer in the list.
   EXPECT_EQ(player->diamonds, 0);
@@ -226,11 +227,11 @@ TEST_F(PlayerUpdate, TheFormerPlayerFinishesItsTickAtSpeedOne) {
 
 struct KeysCase {
   std::string name;
-  std::vector<int> keys;
-  int headingBefore;
+  std::vector<Key> keys;
+  Heading headingBefore;
   std::vector<std::pair<int, int>> walls;  // tiles relative to the Player's tile
   int dx, dy;
-  int headingAfter;
+  Heading headingAfter;
   bool moved;
 };
 
@@ -246,8 +247,8 @@ TEST_P(Keys, WalkInTheOrderWSADAndSetTheHeading) {
   player->x = x0;
   player->y = y0;
   player->heading = c.headingBefore;
-  for (int key : {KeyW, KeyA, KeyS, KeyD}) t.keyboard.state.release(key);
-  for (int key : c.keys) t.keyboard.state.press(key);
+  for (Key key : {Key::W, Key::A, Key::S, Key::D}) t.keyboard.state.release(key);
+  for (Key key : c.keys) t.keyboard.state.press(key);
   player->update(game);
   EXPECT_EQ(player->x - x0, c.dx);
   EXPECT_EQ(player->y - y0, c.dy);
@@ -260,32 +261,32 @@ const std::pair<int, int> kNorth{0, -1}, kWest{-1, 0}, kNorthWest{-1, -1};
 INSTANTIATE_TEST_SUITE_P(
     PlayerUpdate, Keys,
     testing::Values(
-        KeysCase{"W", {KeyW}, NoHeading, {}, 0, -2, North, true},
-        KeysCase{"S", {KeyS}, NoHeading, {}, 0, 2, South, true},
-        KeysCase{"A", {KeyA}, NoHeading, {}, -2, 0, West, true},
-        KeysCase{"D", {KeyD}, NoHeading, {}, 2, 0, East, true},
-        KeysCase{"WAndSCancelFacingSouth", {KeyW, KeyS}, NoHeading, {}, 0, 0, South, true},
-        KeysCase{"AAndDCancelFacingEast", {KeyA, KeyD}, NoHeading, {}, 0, 0, East, true},
-        KeysCase{"WAndD", {KeyW, KeyD}, East, {}, 2, -2, NorthEast, true},
-        KeysCase{"WAndA", {KeyW, KeyA}, East, {}, -2, -2, NorthWest, true},
-        KeysCase{"SAndD", {KeyS, KeyD}, North, {}, 2, 2, SouthEast, true},
-        KeysCase{"SAndA", {KeyS, KeyA}, North, {}, -2, 2, SouthWest, true},
-        KeysCase{"DAfterNorth", {KeyD}, North, {}, 2, 0, NorthEast, true},
-        KeysCase{"DAfterSouth", {KeyD}, South, {}, 2, 0, SouthEast, true},
-        KeysCase{"DAfterNorthEast", {KeyD}, NorthEast, {}, 2, 0, East, true},
-        KeysCase{"AAfterNorth", {KeyA}, North, {}, -2, 0, NorthWest, true},
-        KeysCase{"AAfterSouth", {KeyA}, South, {}, -2, 0, SouthWest, true},
-        KeysCase{"AAfterSouthWest", {KeyA}, SouthWest, {}, -2, 0, West, true},
-        KeysCase{"WBlockedDFreeAfterNorth", {KeyW, KeyD}, North, {kNorth}, 2, 0, NorthEast, true},
-        KeysCase{"WBlockedDFreeAfterEast", {KeyW, KeyD}, East, {kNorth}, 2, 0, East, true},
-        KeysCase{"WBlockedAlone", {KeyW}, West, {kNorth}, 0, 0, West, false},
-        KeysCase{"ABlockedAlone", {KeyA}, North, {kWest}, 0, 0, North, false},
+        KeysCase{"W", {Key::W}, Heading::None, {}, 0, -2, Heading::North, true},
+        KeysCase{"S", {Key::S}, Heading::None, {}, 0, 2, Heading::South, true},
+        KeysCase{"A", {Key::A}, Heading::None, {}, -2, 0, Heading::West, true},
+        KeysCase{"D", {Key::D}, Heading::None, {}, 2, 0, Heading::East, true},
+        KeysCase{"WAndSCancelFacingSouth", {Key::W, Key::S}, Heading::None, {}, 0, 0, Heading::South, true},
+        KeysCase{"AAndDCancelFacingEast", {Key::A, Key::D}, Heading::None, {}, 0, 0, Heading::East, true},
+        KeysCase{"WAndD", {Key::W, Key::D}, Heading::East, {}, 2, -2, Heading::NorthEast, true},
+        KeysCase{"WAndA", {Key::W, Key::A}, Heading::East, {}, -2, -2, Heading::NorthWest, true},
+        KeysCase{"SAndD", {Key::S, Key::D}, Heading::North, {}, 2, 2, Heading::SouthEast, true},
+        KeysCase{"SAndA", {Key::S, Key::A}, Heading::North, {}, -2, 2, Heading::SouthWest, true},
+        KeysCase{"DAfterNorth", {Key::D}, Heading::North, {}, 2, 0, Heading::NorthEast, true},
+        KeysCase{"DAfterSouth", {Key::D}, Heading::South, {}, 2, 0, Heading::SouthEast, true},
+        KeysCase{"DAfterNorthEast", {Key::D}, Heading::NorthEast, {}, 2, 0, Heading::East, true},
+        KeysCase{"AAfterNorth", {Key::A}, Heading::North, {}, -2, 0, Heading::NorthWest, true},
+        KeysCase{"AAfterSouth", {Key::A}, Heading::South, {}, -2, 0, Heading::SouthWest, true},
+        KeysCase{"AAfterSouthWest", {Key::A}, Heading::SouthWest, {}, -2, 0, Heading::West, true},
+        KeysCase{"WBlockedDFreeAfterNorth", {Key::W, Key::D}, Heading::North, {kNorth}, 2, 0, Heading::NorthEast, true},
+        KeysCase{"WBlockedDFreeAfterEast", {Key::W, Key::D}, Heading::East, {kNorth}, 2, 0, Heading::East, true},
+        KeysCase{"WBlockedAlone", {Key::W}, Heading::West, {kNorth}, 0, 0, Heading::West, false},
+        KeysCase{"ABlockedAlone", {Key::A}, Heading::North, {kWest}, 0, 0, Heading::North, false},
         // After W the A probe lies in the north-west tile.
         KeysCase{
-            "AProbesFromWhereWLeftIt", {KeyW, KeyA}, NoHeading, {kNorthWest}, 0, -2, North, true},
+            "AProbesFromWhereWLeftIt", {Key::W, Key::A}, Heading::None, {kNorthWest}, 0, -2, Heading::North, true},
         KeysCase{
-            "EverythingBlocked", {KeyW, KeyA}, SouthEast, {kNorth, kWest}, 0, 0, SouthEast, false},
-        KeysCase{"NoKey", {}, SouthEast, {}, 0, 0, SouthEast, false}),
+            "EverythingBlocked", {Key::W, Key::A}, Heading::SouthEast, {kNorth, kWest}, 0, 0, Heading::SouthEast, false},
+        KeysCase{"NoKey", {}, Heading::SouthEast, {}, 0, 0, Heading::SouthEast, false}),
     [](const testing::TestParamInfo<KeysCase>& info) { return info.param.name; });
 
 TEST_F(PlayerUpdate, OnlyWallsBlockThePlayer) {
@@ -293,52 +294,52 @@ TEST_F(PlayerUpdate, OnlyWallsBlockThePlayer) {
     player->x = 8 * 10 + 1;
     player->y = 8 * 10 + 1;
     game.tiles.set(10, 9, code);
-    hold({KeyW});
+    hold({Key::W});
     player->update(game);
     EXPECT_EQ(player->y, 8 * 10 - 1) << "code " << code;
   }
 }
 
 TEST_F(PlayerUpdate, TheHeadingThatADExamineIsTheOneOfThatMoment) {
-  hold({KeyW});
+  hold({Key::W});
   player->update(game);
-  hold({KeyD});
+  hold({Key::D});
   player->update(game);
-  EXPECT_EQ(player->heading, NorthEast);
+  EXPECT_EQ(player->heading, Heading::NorthEast);
   player->update(game);
-  EXPECT_EQ(player->heading, East);
-  hold({KeyW, KeyD});
+  EXPECT_EQ(player->heading, Heading::East);
+  hold({Key::W, Key::D});
   for (int tick = 0; tick < 3; ++tick) {
     player->update(game);
-    EXPECT_EQ(player->heading, NorthEast);
+    EXPECT_EQ(player->heading, Heading::NorthEast);
   }
 }
 
 TEST_F(PlayerUpdate, KnockBackThrowsThePlayerAgainstEveryHeldKey) {
   const struct {
     std::string name;
-    std::vector<int> keys;
+    std::vector<Key> keys;
     bool wallBehind;
     int dx, dy;
-    int heading;
+    Heading heading;
   } cases[] = {
-      {"NoKey", {}, false, 0, 0, NoHeading},
-      {"W", {KeyW}, false, 0, 8, North},
-      {"WIntoAWallBehind", {KeyW}, true, 0, 0, NoHeading},
-      {"D", {KeyD}, false, -8, 0, East},
-      {"A", {KeyA}, false, 8, 0, West},
-      {"WAndD", {KeyW, KeyD}, false, -8, 8, NorthEast},
+      {"NoKey", {}, false, 0, 0, Heading::None},
+      {"W", {Key::W}, false, 0, 8, Heading::North},
+      {"WIntoAWallBehind", {Key::W}, true, 0, 0, Heading::None},
+      {"D", {Key::D}, false, -8, 0, Heading::East},
+      {"A", {Key::A}, false, 8, 0, Heading::West},
+      {"WAndD", {Key::W, Key::D}, false, -8, 8, Heading::NorthEast},
   };
   for (const auto& c : cases) {
     game.tiles.set(10, 11, c.wallBehind ? Wall : Floor);
     player->x = centre(10);
     player->y = centre(10);
-    player->heading = NoHeading;
+    player->heading = Heading::None;
     player->animFrame = 0;
     player->diamonds = 20;
-    player->contact = toucher(KindQuoppler);
-    for (int key : {KeyW, KeyA, KeyS, KeyD}) t.keyboard.state.release(key);
-    for (int key : c.keys) t.keyboard.state.press(key);
+    player->contact = toucher(ActorKind::Quoppler);
+    for (Key key : {Key::W, Key::A, Key::S, Key::D}) t.keyboard.state.release(key);
+    for (Key key : c.keys) t.keyboard.state.press(key);
     player->update(game);
     EXPECT_EQ(player->x - centre(10), c.dx) << c.name;
     EXPECT_EQ(player->y - centre(10), c.dy) << c.name;
@@ -352,10 +353,10 @@ TEST_F(PlayerUpdate, KnockBackThrowsThePlayerAgainstEveryHeldKey) {
 
 TEST_F(PlayerUpdate, DropsOneDiamondOnTheTileBehindItsHeading) {
   const struct {
-    int heading;
+    Heading heading;
     int dc, dr;  // the tile receiving the diamond, relative to the Player's
-  } cases[] = {{North, 0, 1},  {NorthEast, -1, 1}, {East, -1, 0}, {SouthEast, -1, -1},
-               {South, 0, -1}, {SouthWest, 1, -1}, {West, 1, 0},  {NorthWest, 1, 1}};
+  } cases[] = {{Heading::North, 0, 1},  {Heading::NorthEast, -1, 1}, {Heading::East, -1, 0}, {Heading::SouthEast, -1, -1},
+               {Heading::South, 0, -1}, {Heading::SouthWest, 1, -1}, {Heading::West, 1, 0},  {Heading::NorthWest, 1, 1}};
   for (const auto& c : cases) {
     t.fillGrid(Floor);
     player->heading = c.heading;
@@ -372,13 +373,13 @@ TEST_F(PlayerUpdate, DropsOneDiamondOnTheTileBehindItsHeading) {
 TEST_F(PlayerUpdate, ADropNeedsFloorBehindAHeadingAndADiamondToDrop) {
   const struct {
     std::string name;
-    int heading;
+    Heading heading;
     int carried;
     int behind;  // the code of the tile south of the Player, behind heading N
   } cases[] = {
-      {"WallBehind", North, 5, Wall},      {"DiamondBehind", North, 5, Diamond},
-      {"OddCodeBehind", North, 5, 5},      {"NoHeadingYet", NoHeading, 5, Floor},
-      {"NoDiamondsLeft", North, 0, Floor},
+      {"WallBehind", Heading::North, 5, Wall},      {"DiamondBehind", Heading::North, 5, Diamond},
+      {"OddCodeBehind", Heading::North, 5, 5},      {"NoHeadingYet", Heading::None, 5, Floor},
+      {"NoDiamondsLeft", Heading::North, 0, Floor},
   };
   for (const auto& c : cases) {
     t.fillGrid(Floor);
@@ -395,11 +396,11 @@ TEST_F(PlayerUpdate, ADropNeedsFloorBehindAHeadingAndADiamondToDrop) {
 }
 
 TEST_F(PlayerUpdate, SeveralPressesDropOneDiamond) {
-  player->heading = North;
+  player->heading = Heading::North;
   pressSpace(3);
   player->update(game);
   EXPECT_EQ(player->diamonds, 19);
-  player->heading = South;
+  player->heading = Heading::South;
   player->update(game);
   EXPECT_EQ(player->diamonds, 19) << "no presses are left over for the next tick";
   EXPECT_EQ(diamondTiles(), 1);
@@ -408,7 +409,7 @@ TEST_F(PlayerUpdate, SeveralPressesDropOneDiamond) {
 TEST_F(PlayerUpdate, SpaceIsAskedAboutInEveryTick) {
   // A press in a tick with nothing to drop is used up there and cannot drop later.
   player->diamonds = 0;
-  player->heading = North;
+  player->heading = Heading::North;
   pressSpace();
   player->update(game);
   EXPECT_EQ(pendingSpace(), 0);
@@ -420,7 +421,7 @@ TEST_F(PlayerUpdate, SpaceIsAskedAboutInEveryTick) {
 
 TEST_F(PlayerUpdate, APressCountedBeforeTheTickDropsInIt) {
   // For instance the space bar that resumed the game on the title screen.
-  player->heading = West;
+  player->heading = Heading::West;
   pressSpace();
   player->update(game);
   EXPECT_EQ(game.tiles.at(11, 10), Diamond);
@@ -429,7 +430,7 @@ TEST_F(PlayerUpdate, APressCountedBeforeTheTickDropsInIt) {
 
 TEST_F(PlayerUpdate, TheDropFollowsThisTicksStep) {
   // Not moved yet, but D sets heading E before the drop: the diamond lands west of the new spot.
-  hold({KeyD});
+  hold({Key::D});
   pressSpace();
   player->x = 8 * 10 + 6;
   player->update(game);
@@ -441,7 +442,7 @@ TEST_F(PlayerUpdate, TheDropFollowsThisTicksStep) {
 // --- Animation ----------------------------------------------------------------------------------
 
 TEST_F(PlayerUpdate, AnimatesOnlyWhileMovingAndWraps) {
-  hold({KeyD});
+  hold({Key::D});
   player->animFrame = 6;
   player->update(game);
   EXPECT_EQ(player->animFrame, 7);

@@ -40,9 +40,9 @@ TEST_F(QuopplerTest, ConstructionMakesAnInfectedVillagerWithTheQuopplerSpeedOfTh
   game.quopplerSpeed = 2;
   game.personSpeed = 1;
   auto q = makeActor<Quoppler>(game);
-  EXPECT_EQ(q->kind, KindQuoppler);
+  EXPECT_EQ(q->kind, ActorKind::Quoppler);
   EXPECT_EQ(q->speed, 2);
-  EXPECT_EQ(q->heading, NoHeading);
+  EXPECT_EQ(q->heading, Heading::None);
   EXPECT_EQ(q->diamonds, 0);
   EXPECT_EQ(q->stepsLeft, 0);
   EXPECT_EQ(q->animFrame, 0);

@@ -28,7 +28,7 @@ std::vector<std::array<int, 6>> World(const Game& game) {
   game.actors.forEach([&](const ActorPtr& a) {
     auto p = asPerson(a);
     actors.push_back(
-        {a->kind, a->x, a->y, p ? p->heading : -1, p ? p->diamonds : -1, int(a->actorClass())});
+        {kindCode(a->kind), a->x, a->y, p ? headingCode(p->heading) : -1, p ? p->diamonds : -1, int(a->actorClass())});
   });
   return actors;
 }
@@ -94,7 +94,7 @@ TEST(SimRunTest, PresetKeysApplyInTheOrderOneToFiveBeforeTheNewGame) {
   EXPECT_EQ(game.difficultyName, "Schwer");
   EXPECT_EQ(game.startQuopplers, 50);
   EXPECT_EQ(game.lure, 200);
-  EXPECT_EQ(game.gameActive, 1);
+  EXPECT_TRUE(game.gameActive);
 }
 
 TEST(SimRunTest, PopulationOverridesReplaceThePresetValues) {

@@ -47,7 +47,7 @@ struct CapturedTrace {
 TEST(SimTraceTest, ActorArraysHoldEveryFieldAndNullsWhereAClassHasNone) {
   TestGame t;
   auto person = t.add<Person>(100, 200);
-  person->heading = East;
+  person->heading = Heading::East;
   person->diamonds = 7;
   person->stepsLeft = 3;
   person->speed = 1;
@@ -55,7 +55,7 @@ TEST(SimTraceTest, ActorArraysHoldEveryFieldAndNullsWhereAClassHasNone) {
   auto quoppler = t.add<Quoppler>(10, 20);
   person->contact = quoppler;
   auto sparkle = t.add<Sparkle>(30, 40);
-  sparkle->kind = KindSparkle;
+  sparkle->kind = ActorKind::Sparkle;
 
   EXPECT_EQ(ActorText(*person), "[1,\"Person\",0,100,200,5,8,2,3,7,3,1]");
   EXPECT_EQ(ActorText(*quoppler), "[2,\"Quoppler\",2,10,20,0,8,null,0,0,0,1]");
@@ -130,7 +130,7 @@ TEST(SimTraceTest, StateFollowsTheGameValuesInTheirOrder) {
   t.game.dayCount = 3;
   t.game.quopplersOnMap = 4;
   t.game.tickerText = "Zwackel \"vernichtet\"!";
-  t.keyboard.state.addHits(KeySpace, 2);
+  t.keyboard.state.addHits(Key::Space, 2);
 
   std::string state;
   appendState(state, t.game);

@@ -48,7 +48,7 @@ TEST_F(SparkleTest, SpawnsUnlessThePointLies300OrMoreRightOfOrBelowTheFocus) {
     if (!c.spawned) continue;
     const Actor& s = *listed[1];
     EXPECT_EQ(s.actorClass(), ActorClass::Sparkle);
-    EXPECT_EQ(s.kind, KindSparkle);
+    EXPECT_EQ(s.kind, ActorKind::Sparkle);
     EXPECT_EQ(s.x, 500 + c.dx);
     EXPECT_EQ(s.y, 500 + c.dy);
     EXPECT_EQ(s.animFrame, 0);

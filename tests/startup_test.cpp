@@ -63,9 +63,9 @@ TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
             (std::vector<int>{600, 600, 200, 200}));
   EXPECT_EQ(game.tiles.columns(), 201);
   EXPECT_EQ(game.tiles.rows(), 201);
-  EXPECT_EQ((std::vector<int>{game.lastTickTime, game.nowTime, game.dayCount, game.gameActive,
-                              game.quopplersOnMap}),
-            (std::vector<int>{0, 0, 0, 0, 5}));
+  EXPECT_EQ((std::vector<int>{game.lastTickTime, game.nowTime, game.dayCount, game.quopplersOnMap}),
+            (std::vector<int>{0, 0, 0, 5}));
+  EXPECT_FALSE(game.gameActive);
   EXPECT_EQ(game.dayClock, 0.0f);
   EXPECT_EQ(game.daylight, 0.0f);
   EXPECT_EQ(game.tickerText, "Game Started...");
@@ -91,7 +91,7 @@ TEST_F(StartUpTest, SelectsBlendingAndBuildsTheFirstWorldFromTheMapFile) {
   EXPECT_EQ(t.game.focusActor->actorClass(), ActorClass::Player);
   EXPECT_EQ(t.game.focusActor->x, 40);
   EXPECT_EQ(t.game.focusActor->y, 40);
-  EXPECT_EQ(t.game.gameActive, 0) << "the first world is never played";
+  EXPECT_FALSE(t.game.gameActive) << "the first world is never played";
   EXPECT_TRUE(t.canvas.calls.empty()) << "nothing is drawn before the title screen";
 }
 

@@ -62,7 +62,7 @@ class TitleScreenTest : public ::testing::Test {
   }
 
   struct Preset {
-    int key;
+    Key key;
     std::string name;
     int persons, quopplers, greed, lure, rate, quopplerSpeed;
   };
@@ -90,11 +90,11 @@ class TitleScreenTest : public ::testing::Test {
 
   // Holds Enter for one pass: a new game runs for one tick and is left with Escape.
   void playOneTickOfANewGame(std::function<void()> duringTheGame = {}) {
-    g.keyboard.state.press(KeyEnter);
+    g.keyboard.state.press(Key::Enter);
     g.afterFrame(g.canvas.frames + 1, [this, duringTheGame] {
       if (duringTheGame) duringTheGame();
-      g.keyboard.state.release(KeyEnter);
-      g.tap(KeyEscape);
+      g.keyboard.state.release(Key::Enter);
+      g.tap(Key::Escape);
     });
     pass();
     ASSERT_EQ(gameTicks(), 1);
@@ -203,16 +203,16 @@ TEST_F(TitleScreenTest, MissionAndTipsWithTheirPictures) {
 
 TEST_F(TitleScreenTest, PresetBlockShowsNormalAfterStart) {
   pass();
-  expectPresetBlock({3, "Normal", 100, 5, 100, 100, 5, 1});
+  expectPresetBlock({Key::Digit3, "Normal", 100, 5, 100, 100, 5, 1});
 }
 
 TEST_F(TitleScreenTest, EachNumberKeyAppliesItsPreset) {
   const Preset presets[] = {
-      {Key1, "Sehr Leicht (sinnlos)", 100, 0, 10, 5, 50, 1},
-      {Key2, "Leicht", 100, 0, 50, 50, 10, 1},
-      {Key3, "Normal", 100, 5, 100, 100, 5, 1},
-      {Key4, "Schwer", 100, 50, 200, 200, 5, 1},
-      {Key5, "2x QuoppSpeed", 100, 60, 300, 300, 1, 2},
+      {Key::Digit1, "Sehr Leicht (sinnlos)", 100, 0, 10, 5, 50, 1},
+      {Key::Digit2, "Leicht", 100, 0, 50, 50, 10, 1},
+      {Key::Digit3, "Normal", 100, 5, 100, 100, 5, 1},
+      {Key::Digit4, "Schwer", 100, 50, 200, 200, 5, 1},
+      {Key::Digit5, "2x QuoppSpeed", 100, 60, 300, 300, 1, 2},
   };
   for (const Preset& preset : presets) {
     SCOPED_TRACE(preset.name);
@@ -227,12 +227,12 @@ TEST_F(TitleScreenTest, EachNumberKeyAppliesItsPreset) {
 
 TEST_F(TitleScreenTest, SeveralNumberKeysInOnePassApplyInTheOrder1To5) {
   const struct {
-    std::vector<int> pressed;
+    std::vector<Key> pressed;
     const char* decides;
   } cases[] = {
-      {{Key5, Key1, Key3}, "2x QuoppSpeed"}, {{Key4, Key2}, "Schwer"}, {{Key2, Key1}, "Leicht"}};
+      {{Key::Digit5, Key::Digit1, Key::Digit3}, "2x QuoppSpeed"}, {{Key::Digit4, Key::Digit2}, "Schwer"}, {{Key::Digit2, Key::Digit1}, "Leicht"}};
   for (const auto& c : cases) {
-    for (int key : c.pressed) g.tap(key);
+    for (Key key : c.pressed) g.tap(key);
     pass();
     EXPECT_EQ(g.game.difficultyName, c.decides);
   }
@@ -244,15 +244,15 @@ TEST_F(TitleScreenTest, EnterSeedsFromTheClockMarksTheGameAndResetsTheWorldThenP
   g.clock.now = 777000;
   bool seededBeforeAnythingElse = false;
   g.random.onSeed = [&] {
-    seededBeforeAnythingElse = g.game.gameActive == 0 && g.game.focusActor == firstWorldPlayer;
+    seededBeforeAnythingElse = !g.game.gameActive && g.game.focusActor == firstWorldPlayer;
   };
   playOneTickOfANewGame();
 
   EXPECT_EQ(g.random.seeds, (std::vector<std::uint32_t>{777000}));
   EXPECT_TRUE(seededBeforeAnythingElse);
-  EXPECT_EQ(g.game.gameActive, 1);
+  EXPECT_TRUE(g.game.gameActive);
   ASSERT_NE(g.game.focusActor, firstWorldPlayer);
-  EXPECT_EQ(g.game.focusActor->kind, KindPlayer);
+  EXPECT_EQ(g.game.focusActor->kind, ActorKind::Player);
   EXPECT_EQ(g.game.actors.first()->actorClass(), ActorClass::Zwackel);
   EXPECT_EQ(g.game.tiles.at(0, 1), Wall);  // the map was read again
   EXPECT_FLOAT_EQ(g.game.dayClock, 0.2f);  // one tick of a fresh day
@@ -268,10 +268,10 @@ TEST_F(TitleScreenTest, SpaceResumesAPausedGameWithoutResetOrSeed) {
   EXPECT_EQ(text("oder Eingabetaste fuer ein neues Spiel!").y, 165);
 
   g.clock.now += 1000;
-  g.keyboard.state.press(KeySpace);
+  g.keyboard.state.press(Key::Space);
   g.afterFrame(g.canvas.frames + 1, [this] {
-    g.keyboard.state.release(KeySpace);
-    g.tap(KeyEscape);
+    g.keyboard.state.release(Key::Space);
+    g.tap(Key::Escape);
   });
   pass();
   EXPECT_EQ(gameTicks(), 1);
@@ -290,11 +290,11 @@ TEST_F(TitleScreenTest, EnterWhilePausedStartsANewGame) {
 }
 
 TEST_F(TitleScreenTest, SpaceDoesNothingWithoutAGame) {
-  g.keyboard.state.press(KeySpace);
+  g.keyboard.state.press(Key::Space);
   pass();
   pass();
   EXPECT_FALSE(gameLoopRan());
-  EXPECT_EQ(g.game.gameActive, 0);
+  EXPECT_FALSE(g.game.gameActive);
   EXPECT_FALSE(pausedLineShown());
 }
 
@@ -302,12 +302,12 @@ TEST_F(TitleScreenTest, NumberKeyDropsAPausedGame) {
   playOneTickOfANewGame();
   const auto player = g.game.focusActor;
   const float clock = g.game.dayClock;
-  g.tap(Key2);
+  g.tap(Key::Digit2);
   pass();
   EXPECT_TRUE(pausedLineShown()) << "the status line is drawn before the keys are read";
-  EXPECT_EQ(g.game.gameActive, 0);
+  EXPECT_FALSE(g.game.gameActive);
 
-  g.keyboard.state.press(KeySpace);
+  g.keyboard.state.press(Key::Space);
   pass();
   EXPECT_EQ(text("Eingabetaste fuer ein Neues Spiel!").y, 150);
   EXPECT_FALSE(pausedLineShown());
@@ -318,20 +318,20 @@ TEST_F(TitleScreenTest, NumberKeyDropsAPausedGame) {
 
 TEST_F(TitleScreenTest, NumberKeyPressedDuringAResumedGameActsInTheSamePass) {
   playOneTickOfANewGame();
-  g.keyboard.state.press(KeySpace);
+  g.keyboard.state.press(Key::Space);
   g.afterFrame(g.canvas.frames + 1, [this] {
-    g.tap(Key4);
-    g.keyboard.state.release(KeySpace);
-    g.tap(KeyEscape);
+    g.tap(Key::Digit4);
+    g.keyboard.state.release(Key::Space);
+    g.tap(Key::Escape);
   });
   pass();
   EXPECT_EQ(gameTicks(), 1);
-  EXPECT_EQ(g.game.gameActive, 0);
+  EXPECT_FALSE(g.game.gameActive);
   EXPECT_EQ(text("Schwierigkeit:").text, "Schwierigkeit:Schwer");
 }
 
 TEST_F(TitleScreenTest, RateLineShowsTheGamesGrowthAfterReturning) {
-  g.tap(Key1);
+  g.tap(Key::Digit1);
   pass();
   EXPECT_EQ(rateLine(), "Mitoserate der Diamanten:50");
   playOneTickOfANewGame();
@@ -344,25 +344,25 @@ TEST_F(TitleScreenTest, RateLineShowsTheGamesGrowthAfterReturning) {
 }
 
 TEST_F(TitleScreenTest, EscapeEndsTheTitleScreen) {
-  g.tap(KeyEscape);
+  g.tap(Key::Escape);
   runTitleScreen(g.game);
   EXPECT_EQ(g.canvas.frames, 0) << "the test is made before the first pass";
 
-  g.tapAfterFrame(3, KeyEscape);
+  g.tapAfterFrame(3, Key::Escape);
   runTitleScreen(g.game);
   EXPECT_EQ(g.canvas.frames, 3);
 }
 
 TEST_F(TitleScreenTest, EscapeThatLeavesAGameDoesNotEndTheProgram) {
-  g.keyboard.state.press(KeyEnter);
+  g.keyboard.state.press(Key::Enter);
   g.afterFrame(1, [this] {  // the game's first frame
-    g.keyboard.state.release(KeyEnter);
-    g.tap(KeyEscape);
+    g.keyboard.state.release(Key::Enter);
+    g.tap(Key::Escape);
   });
-  g.tapAfterFrame(3, KeyEscape);  // the second title frame after the game
+  g.tapAfterFrame(3, Key::Escape);  // the second title frame after the game
   runTitleScreen(g.game);
   EXPECT_EQ(g.canvas.frames, 3);
-  EXPECT_EQ(g.game.gameActive, 1);
+  EXPECT_TRUE(g.game.gameActive);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ struct PlayedGame : ScriptedGame<FrameCanvas> {
     for (int v : game.tiles.cells()) n += v == code;
     return n;
   }
-  void tap(int key) {
+  void tap(Key key) {
     keyboard.state.press(key);
     keyboard.state.release(key);
   }
@@ -94,7 +94,7 @@ TEST(WholeGame, WonThenNewGame) {
   int wonAtFrame = 0, gameFrames = 0, diamondsAtWin = 0, diamondsLater = 0, titleFrames = 0;
   bool sawWinBanner = false, rateShowsWin = false, newGameStarted = false;
   std::string tickerInNewGame;
-  play.keyboard.state.press(KeyEnter);
+  play.keyboard.state.press(Key::Enter);
   play.canvas.onFrame = [&](FrameCanvas& frame) {
     bool inGame = frame.drewText("Ticker:");
     if (!inGame) {
@@ -102,21 +102,21 @@ TEST(WholeGame, WonThenNewGame) {
       // block before the game; the next pass shows the win's growth on the rate line.
       if (wonAtFrame && !newGameStarted && ++titleFrames == 2) {
         rateShowsWin = frame.drewText("Mitoserate der Diamanten:400");
-        play.keyboard.state.press(KeyEnter);
+        play.keyboard.state.press(Key::Enter);
         newGameStarted = true;
       } else if (newGameStarted && gameFrames > 0) {
-        play.tap(KeyEscape);  // leaves the title screen: the program would end here
+        play.tap(Key::Escape);  // leaves the title screen: the program would end here
       }
       return;
     }
     ++gameFrames;
-    play.keyboard.state.release(KeyEnter);
+    play.keyboard.state.release(Key::Enter);
     if (newGameStarted) {
       tickerInNewGame = frame.findText("Ticker:")->text;
-      play.tap(KeyEscape);
+      play.tap(Key::Escape);
       return;
     }
-    play.keyboard.state.press(KeyD);
+    play.keyboard.state.press(Key::D);
     if (!wonAtFrame && game.tickerText == "Zwackel vernichtet!") {
       wonAtFrame = gameFrames;
       diamondsAtWin = play.countTiles(Diamond);
@@ -124,16 +124,16 @@ TEST(WholeGame, WonThenNewGame) {
     if (wonAtFrame) sawWinBanner = sawWinBanner || frame.drewText("GESCHAFT");
     if (wonAtFrame && gameFrames == wonAtFrame + 200) {
       diamondsLater = play.countTiles(Diamond);
-      play.keyboard.state.release(KeyD);
-      play.tap(KeyEscape);
+      play.keyboard.state.release(Key::D);
+      play.tap(Key::Escape);
     }
-    if (gameFrames > 5000) play.tap(KeyEscape);  // the win never came: give up
+    if (gameFrames > 5000) play.tap(Key::Escape);  // the win never came: give up
   };
   runTitleScreen(game);
 
   ASSERT_GT(wonAtFrame, 0) << "the Player never destroyed the Zwackel";
   EXPECT_TRUE(sawWinBanner);
-  EXPECT_EQ(game.focusActor->kind, KindPlayer);
+  EXPECT_EQ(game.focusActor->kind, ActorKind::Player);
   // Destroying it scattered four diamonds, and from then on they multiply fast.
   EXPECT_GE(diamondsAtWin, 4);
   EXPECT_GT(diamondsLater, diamondsAtWin);
@@ -158,28 +158,28 @@ TEST(WholeGame, LostThenNewGame) {
   bool viewFollowsQuoppler = false;
   int dayCountBefore = -1;
   std::string tickerInNewGame;
-  play.keyboard.state.press(KeyEnter);
+  play.keyboard.state.press(Key::Enter);
   play.canvas.onFrame = [&](FrameCanvas& frame) {
     if (!frame.drewText("Ticker:")) {
       if (lostAtFrame && !newGameStarted) {
         dayCountBefore = game.dayCount;
-        play.keyboard.state.press(KeyEnter);
+        play.keyboard.state.press(Key::Enter);
         newGameStarted = true;
       } else if (newGameStarted && tickerInNewGame.size()) {
-        play.tap(KeyEscape);
+        play.tap(Key::Escape);
       }
       return;
     }
     ++gameFrames;
-    play.keyboard.state.release(KeyEnter);
+    play.keyboard.state.release(Key::Enter);
     if (newGameStarted) {
       tickerInNewGame = frame.findText("Ticker:")->text;
-      play.tap(KeyEscape);
+      play.tap(Key::Escape);
       return;
     }
     // The Player walks east into the Quoppler again and again.
-    play.keyboard.state.press(KeyD);
-    if (!lostAtFrame && game.focusActor->kind == KindQuoppler) lostAtFrame = gameFrames;
+    play.keyboard.state.press(Key::D);
+    if (!lostAtFrame && game.focusActor->kind == ActorKind::Quoppler) lostAtFrame = gameFrames;
     if (lostAtFrame && gameFrames == lostAtFrame + 5) {
       sawLossBanner = frame.drewText("YOU ARE QUOPPED");
       const DrawCall* counter = frame.findText(":");
@@ -191,10 +191,10 @@ TEST(WholeGame, LostThenNewGame) {
           viewFollowsQuoppler = true;
         }
       }
-      play.keyboard.state.release(KeyD);
-      play.tap(KeyEscape);
+      play.keyboard.state.release(Key::D);
+      play.tap(Key::Escape);
     }
-    if (gameFrames > 5000) play.tap(KeyEscape);
+    if (gameFrames > 5000) play.tap(Key::Escape);
   };
   runTitleScreen(game);
 
@@ -203,7 +203,7 @@ TEST(WholeGame, LostThenNewGame) {
   EXPECT_TRUE(counterShowsQuoppler);
   EXPECT_TRUE(viewFollowsQuoppler);
   // A new game brings a new Player; ticker and day count carry over.
-  EXPECT_EQ(game.focusActor->kind, KindPlayer);
+  EXPECT_EQ(game.focusActor->kind, ActorKind::Player);
   EXPECT_EQ(tickerInNewGame, "Ticker:You are Quopped!");
   EXPECT_EQ(game.dayCount, dayCountBefore);
 }

@@ -107,15 +107,14 @@ TEST_F(WorldReset, ANewWorldHoldsZwackelVillagersQuopplersAndPlayerInThatOrder) 
   for (int i = 1; i <= 103; ++i) {
     const auto& p = static_cast<const Person&>(*listed[i]);
     bool quoppler = i >= 100;
-    EXPECT_EQ(p.kind, quoppler ? KindQuoppler : KindPerson);
+    EXPECT_EQ(p.kind, quoppler ? ActorKind::Quoppler : ActorKind::Person);
     EXPECT_EQ((p.x - 4) % 8, 0) << "a cell centre";
     EXPECT_EQ((p.y - 4) % 8, 0);
     EXPECT_GE(p.x / 8, 1);
     EXPECT_LE(p.x / 8, 198);
     EXPECT_GE(p.y / 8, 1);
     EXPECT_LE(p.y / 8, 198);
-    EXPECT_GE(p.heading, 1);
-    EXPECT_LE(p.heading, 8);
+    EXPECT_NE(p.heading, Heading::None);
     EXPECT_GE(p.diamonds, 1);
     EXPECT_LE(p.diamonds, 7);
     EXPECT_EQ(p.speed, quoppler ? 1 : 2);
@@ -155,13 +154,13 @@ TEST_F(WorldReset, DrawsTheRowBeforeTheColumnThenHeadingAndDiamonds) {
   ASSERT_EQ(persons.size(), 1u);
   EXPECT_EQ(persons[0]->x, centre(3));
   EXPECT_EQ(persons[0]->y, centre(7));
-  EXPECT_EQ(persons[0]->heading, NorthEast);
+  EXPECT_EQ(persons[0]->heading, Heading::NorthEast);
   EXPECT_EQ(persons[0]->diamonds, 4);
   auto quopplers = placed(ActorClass::Quoppler);
   ASSERT_EQ(quopplers.size(), 1u);
   EXPECT_EQ(quopplers[0]->x, centre(150));
   EXPECT_EQ(quopplers[0]->y, centre(20));
-  EXPECT_EQ(quopplers[0]->heading, NorthWest);
+  EXPECT_EQ(quopplers[0]->heading, Heading::NorthWest);
   EXPECT_EQ(quopplers[0]->diamonds, 1);
 
   std::vector<std::pair<double, double>> rndRanges;
@@ -233,9 +232,9 @@ TEST_F(WorldReset, ThePlayerStartsAtCell5And5With20Diamonds) {
   EXPECT_EQ(player.x, 40);
   EXPECT_EQ(player.y, 40);
   EXPECT_EQ(player.diamonds, 20);
-  EXPECT_EQ(player.kind, KindPlayer);
+  EXPECT_EQ(player.kind, ActorKind::Player);
   EXPECT_EQ(player.speed, 2);
-  EXPECT_EQ(player.heading, NoHeading);
+  EXPECT_EQ(player.heading, Heading::None);
 }
 
 TEST_F(WorldReset, TheZwackelGoesToARandomCellAtTheFrontOfTheList) {
@@ -261,7 +260,7 @@ TEST_F(WorldReset, TheZwackelGoesToARandomCellAtTheFrontOfTheList) {
   ASSERT_EQ(first->actorClass(), ActorClass::Zwackel);
   EXPECT_EQ(first->x, 7 * 8 + 4);
   EXPECT_EQ(first->y, 200 * 8 + 4);
-  EXPECT_EQ(first->kind, KindZwackel);
+  EXPECT_EQ(first->kind, ActorKind::Zwackel);
   EXPECT_EQ(first->reach, 16);
 }
 
@@ -272,7 +271,7 @@ TEST_F(WorldReset, SetsGrowthAndDayClockBackAndLeavesTheRestAlone) {
   game.tickerText = "Zwackel vernichtet!";
   game.greed = 42;
   game.lure = 17;
-  game.gameActive = 1;
+  game.gameActive = true;
   game.personCount = 3;
   resetWorld(game);
   EXPECT_EQ(game.growthThreshold, 595);
@@ -281,7 +280,7 @@ TEST_F(WorldReset, SetsGrowthAndDayClockBackAndLeavesTheRestAlone) {
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");
   EXPECT_EQ(game.greed, 42);
   EXPECT_EQ(game.lure, 17);
-  EXPECT_EQ(game.gameActive, 1);
+  EXPECT_TRUE(game.gameActive);
   EXPECT_EQ(game.personCount, 3);
 }
 

@@ -26,7 +26,7 @@ class ZwackelTest : public testing::Test {
  protected:
   ZwackelTest() {
     zwackel = makeActor<Zwackel>(game);
-    zwackel->kind = KindZwackel;
+    zwackel->kind = ActorKind::Zwackel;
     zwackel->reach = 16;
     zwackel->x = 804;
     zwackel->y = 804;
@@ -42,7 +42,7 @@ class ZwackelTest : public testing::Test {
   std::shared_ptr<Person> villager(int x, int y, int stepsLeft = 0) {
     auto p = t.add<Person>(x, y);
     p->stepsLeft = stepsLeft;
-    p->heading = North;
+    p->heading = Heading::North;
     return p;
   }
 
@@ -69,7 +69,7 @@ class ZwackelTest : public testing::Test {
 TEST_F(ZwackelTest, EachAttemptPicksAnIndexOverTheWholeList) {
   villager(400, 1200);
   t.add<Quoppler>(10, 10);
-  t.add<Sparkle>(20, 20)->kind = KindSparkle;
+  t.add<Sparkle>(20, 20)->kind = ActorKind::Sparkle;
   game.lure = 3;
   auto rands = randsDrawn([&] { zwackel->update(game); });
   ASSERT_EQ(rands.size(), 3u);
@@ -85,7 +85,7 @@ TEST_F(ZwackelTest, NoLureNoAttempt) {
     auto p = villager(400, 1200);
     auto rands = randsDrawn([&] { zwackel->update(game); });
     EXPECT_TRUE(rands.empty()) << lure;
-    EXPECT_EQ(p->heading, North);
+    EXPECT_EQ(p->heading, Heading::North);
     EXPECT_EQ(p->stepsLeft, 0);
   }
 }
@@ -94,38 +94,38 @@ TEST_F(ZwackelTest, OnlyAHealthyVillagerAtTheEndOfItsLegIsLured) {
   const struct {
     std::string name;
     int stepsLeft;
-    int kind;  // the class is chosen by kind: Person, Player, Quoppler, Sparkle
+    ActorKind kind;  // the class is chosen by kind: Person, Player, Quoppler, Sparkle
     bool lured;
   } cases[] = {
-      {"VillagerAtZero", 0, KindPerson, true},
-      {"VillagerAtOne", 1, KindPerson, false},
-      {"VillagerBelowZero", -1, KindPerson, false},
-      {"VillagerLuredBefore", 11264, KindPerson, false},
-      {"Quoppler", 0, KindQuoppler, false},
-      {"Player", 0, KindPlayer, false},
-      {"Sparkle", 0, KindSparkle, false},
+      {"VillagerAtZero", 0, ActorKind::Person, true},
+      {"VillagerAtOne", 1, ActorKind::Person, false},
+      {"VillagerBelowZero", -1, ActorKind::Person, false},
+      {"VillagerLuredBefore", 11264, ActorKind::Person, false},
+      {"Quoppler", 0, ActorKind::Quoppler, false},
+      {"Player", 0, ActorKind::Player, false},
+      {"Sparkle", 0, ActorKind::Sparkle, false},
   };
   for (const auto& c : cases) {
     game.actors.clear();
     game.actors.addFirst(zwackel);
     std::shared_ptr<Actor> picked;
     std::shared_ptr<Person> person;
-    if (c.kind == KindSparkle) {
+    if (c.kind == ActorKind::Sparkle) {
       picked = t.add<Sparkle>(400, 1200);
-      picked->kind = KindSparkle;
+      picked->kind = ActorKind::Sparkle;
     } else {
-      person = c.kind == KindPerson   ? t.add<Person>(400, 1200)
-               : c.kind == KindPlayer ? std::shared_ptr<Person>(t.add<Player>(400, 1200))
+      person = c.kind == ActorKind::Person   ? t.add<Person>(400, 1200)
+               : c.kind == ActorKind::Player ? std::shared_ptr<Person>(t.add<Player>(400, 1200))
                                       : std::shared_ptr<Person>(t.add<Quoppler>(400, 1200));
       person->stepsLeft = c.stepsLeft;
-      person->heading = South;
+      person->heading = Heading::South;
       picked = person;
     }
     game.lure = 1;
     t.random.pushInt(1);
     zwackel->update(game);
     if (person) {
-      EXPECT_EQ(person->heading, c.lured ? NorthEast : South) << c.name;
+      EXPECT_EQ(person->heading, c.lured ? Heading::NorthEast : Heading::South) << c.name;
       EXPECT_EQ(person->stepsLeft, c.lured ? 11264 : c.stepsLeft) << c.name;
     }
     EXPECT_EQ(picked->x, 400) << c.name << ": luring moves nobody";
@@ -137,13 +137,13 @@ TEST_F(ZwackelTest, APickOfTheZwackelItselfDoesNothing) {
   t.random.pushInt(0);
   zwackel->update(game);
   EXPECT_EQ(zwackel->stepsLeft, 0);
-  EXPECT_EQ(zwackel->heading, NoHeading);
+  EXPECT_EQ(zwackel->heading, Heading::None);
 }
 
 struct LureCase {
   std::string name;
   int px, py;
-  int heading;    // after the lure; North means unchanged
+  Heading heading;    // after the lure; Heading::North means unchanged
   int stepsLeft;  // |p.x - 8 zx + p.y - 8 zy| with the Zwackel at (804, 804)
 };
 
@@ -160,16 +160,16 @@ TEST_P(Lure, HeadsTheVillagerTowardsTheZwackelAndCommitsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZwackelTest, Lure,
-                         testing::Values(LureCase{"NorthWestOfIt", 400, 400, SouthEast, 12064},
-                                         LureCase{"NorthEastOfIt", 1200, 400, SouthWest, 11264},
-                                         LureCase{"SouthEastOfIt", 1200, 1200, NorthWest, 10464},
-                                         LureCase{"SouthWestOfIt", 400, 1200, NorthEast, 11264},
-                                         LureCase{"WestOfIt", 400, 804, East, 11660},
-                                         LureCase{"EastOfIt", 1200, 804, West, 10860},
-                                         LureCase{"NorthOfIt", 804, 400, South, 11660},
-                                         LureCase{"SouthOfIt", 804, 1200, North, 10860},
-                                         LureCase{"OneStepNorthWest", 803, 803, SouthEast, 11258},
-                                         LureCase{"OnTheSpot", 804, 804, North, 7 * (804 + 804)}),
+                         testing::Values(LureCase{"NorthWestOfIt", 400, 400, Heading::SouthEast, 12064},
+                                         LureCase{"NorthEastOfIt", 1200, 400, Heading::SouthWest, 11264},
+                                         LureCase{"SouthEastOfIt", 1200, 1200, Heading::NorthWest, 10464},
+                                         LureCase{"SouthWestOfIt", 400, 1200, Heading::NorthEast, 11264},
+                                         LureCase{"WestOfIt", 400, 804, Heading::East, 11660},
+                                         LureCase{"EastOfIt", 1200, 804, Heading::West, 10860},
+                                         LureCase{"NorthOfIt", 804, 400, Heading::South, 11660},
+                                         LureCase{"SouthOfIt", 804, 1200, Heading::North, 10860},
+                                         LureCase{"OneStepNorthWest", 803, 803, Heading::SouthEast, 11258},
+                                         LureCase{"OnTheSpot", 804, 804, Heading::North, 7 * (804 + 804)}),
                          [](const testing::TestParamInfo<LureCase>& info) {
                            return info.param.name;
                          });
@@ -182,7 +182,7 @@ TEST_F(ZwackelTest, TheStepsAreTheAbsoluteValueOfTheSignedSum) {
   game.lure = 1;
   t.random.pushInt(1);
   zwackel->update(game);
-  EXPECT_EQ(p->heading, SouthWest);
+  EXPECT_EQ(p->heading, Heading::SouthWest);
   EXPECT_EQ(p->stepsLeft, 8) << "|300 - 160 + 12 - 160|";
 }
 
@@ -198,15 +198,15 @@ TEST_F(ZwackelTest, APickThatComesUpTwiceLuresOnce) {
 
 TEST_F(ZwackelTest, AVillagerOneStepFromItsReplanIsLuredInTheNextTick) {
   auto p = villager(400, 1200, 1);
-  p->heading = NoHeading;
+  p->heading = Heading::None;
   game.lure = 1;
   t.random.pushInt(1);
   interactActors(game);
   EXPECT_EQ(p->stepsLeft, 0) << "seen at 1 by the Zwackel, then counted down by its own update";
-  EXPECT_EQ(p->heading, NoHeading);
+  EXPECT_EQ(p->heading, Heading::None);
   t.random.pushInt(1);
   interactActors(game);
-  EXPECT_EQ(p->heading, NorthEast);
+  EXPECT_EQ(p->heading, Heading::NorthEast);
   EXPECT_EQ(p->stepsLeft, 11264 - 1);
 }
 
@@ -216,7 +216,7 @@ TEST_F(ZwackelTest, TouchingItInfectsAHealthyVillager) {
   game.quopplerSpeed = 2;
   auto before = villager(100, 100, 5);
   auto p = villager(810, 800, 5);
-  p->heading = SouthWest;
+  p->heading = Heading::SouthWest;
   p->diamonds = 6;
   zwackel->contact = p;
   p->contact = zwackel;
@@ -231,7 +231,7 @@ TEST_F(ZwackelTest, TouchingItInfectsAHealthyVillager) {
   auto q = std::static_pointer_cast<Quoppler>(listed[2]);
   EXPECT_EQ(q->x, 810);
   EXPECT_EQ(q->y, 800);
-  EXPECT_EQ(q->heading, SouthWest);
+  EXPECT_EQ(q->heading, Heading::SouthWest);
   EXPECT_EQ(q->speed, 2);
   EXPECT_EQ(q->diamonds, 0);
   EXPECT_EQ(p->diamonds, 6) << "the diamonds go with the villager";
@@ -244,7 +244,7 @@ TEST_F(ZwackelTest, APlayerWithFewerThan100DiamondsIsInfected) {
   auto player = t.add<Player>(810, 800);
   game.focusActor = player;
   player->diamonds = 99;
-  player->heading = East;
+  player->heading = Heading::East;
   zwackel->contact = player;
   player->contact = zwackel;
 
@@ -257,7 +257,7 @@ TEST_F(ZwackelTest, APlayerWithFewerThan100DiamondsIsInfected) {
   ASSERT_EQ(game.focusActor->actorClass(), ActorClass::Quoppler);
   EXPECT_EQ(game.focusActor->x, 810);
   EXPECT_EQ(game.focusActor->y, 800);
-  EXPECT_EQ(game.focusActor->heading, East) << "the Player's own heading";
+  EXPECT_EQ(game.focusActor->heading, Heading::East) << "the Player's own heading";
   EXPECT_EQ(game.focusActor->speed, 1) << "quopplerSpeed, not the 2 of the Player's own turn";
   EXPECT_EQ(game.focusActor->diamonds, 0);
   EXPECT_EQ(player->diamonds, 99);
@@ -314,7 +314,7 @@ TEST_F(ZwackelTest, OfTwoVillagersInReachOnlyItsContactIsInfected) {
   EXPECT_NE(std::find(listed.begin(), listed.end(), west), listed.end());
   EXPECT_EQ(std::find(listed.begin(), listed.end(), east), listed.end());
   EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
-                          [](const ActorPtr& a) { return a->kind == KindQuoppler; }),
+                          [](const ActorPtr& a) { return a->kind == ActorKind::Quoppler; }),
             1);
 }
 

@@ -3,7 +3,7 @@
 #include "world/growth.h"
 
 #include "actors/sparkle.h"
-#include "actors/zwackel.h"
+#include "actors/heading.h"
 #include "game/game_state.h"
 
 namespace zw {
@@ -27,7 +27,7 @@ void greedStage(Game& game, int i, int j, int& picks) {
   ++picks;
   int index = game.random.rand(0, static_cast<int>(game.actors.count()) - 1);
   auto person = asPerson(game.actors.valueAtIndex(static_cast<std::size_t>(index)));
-  if (!person || person->kind != KindPerson || person->stepsLeft != 0) return;
+  if (!person || person->kind != ActorKind::Person || person->stepsLeft != 0) return;
   person->heading = headingTowards(person->x / kTileSize, person->y / kTileSize, i, j,
                                    person->heading);
   int distance = (person->x - 8 * i) + (person->y - 8 * j);

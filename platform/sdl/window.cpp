@@ -58,19 +58,22 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int gameKeyFor(SDL_Keycode key) {
-  if (key >= SDLK_a && key <= SDLK_z) return int(key - SDLK_a) + 'A';
-  if (key >= SDLK_0 && key <= SDLK_9) return int(key);
+std::optional<Key> gameKeyFor(SDL_Keycode key) {
   switch (key) {
-    case SDLK_ESCAPE:
-      return KeyEscape;
+    case SDLK_ESCAPE: return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return KeyEnter;
-    case SDLK_SPACE:
-      return KeySpace;
-    default:
-      return -1;
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_1: return Key::Digit1;
+    case SDLK_2: return Key::Digit2;
+    case SDLK_3: return Key::Digit3;
+    case SDLK_4: return Key::Digit4;
+    case SDLK_5: return Key::Digit5;
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    default: return std::nullopt;
   }
 }
 
@@ -79,10 +82,10 @@ void Window::pumpEvents() {
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_KEYDOWN:
-        if (!event.key.repeat) keys_.press(gameKeyFor(event.key.keysym.sym));
+        if (auto key = gameKeyFor(event.key.keysym.sym); key && !event.key.repeat) keys_.press(*key);
         break;
       case SDL_KEYUP:
-        keys_.release(gameKeyFor(event.key.keysym.sym));
+        if (auto key = gameKeyFor(event.key.keysym.sym)) keys_.release(*key);
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
@@ -98,17 +101,17 @@ void Window::pumpEvents() {
   }
 }
 
-bool Window::WindowKeyboard::keyDown(int key) {
+bool Window::WindowKeyboard::keyDown(Key key) {
   window_.pumpEvents();
   return window_.keys_.down(key);
 }
 
-int Window::WindowKeyboard::keyHit(int key) {
+int Window::WindowKeyboard::keyHit(Key key) {
   window_.pumpEvents();
   return window_.keys_.takeHits(key);
 }
 
-int Window::WindowKeyboard::pendingHits(int key) const { return window_.keys_.pendingHits(key); }
+int Window::WindowKeyboard::pendingHits(Key key) const { return window_.keys_.pendingHits(key); }
 
 std::int32_t Window::SystemClock::milliSecs() {
   // The 32-bit tick count read as signed, as the game's clock is defined.

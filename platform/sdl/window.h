@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -34,9 +35,9 @@ class Window {
   class WindowKeyboard : public Keyboard {
    public:
     explicit WindowKeyboard(Window& window) : window_(window) {}
-    bool keyDown(int key) override;
-    int keyHit(int key) override;
-    int pendingHits(int key) const override;
+    bool keyDown(Key key) override;
+    int keyHit(Key key) override;
+    int pendingHits(Key key) const override;
 
    private:
     Window& window_;
@@ -57,8 +58,8 @@ class Window {
   SystemClock clock_;
 };
 
-// Game key code for an SDL key, or -1 for keys the game does not know.
-int gameKeyFor(SDL_Keycode key);
+// The game's key for an SDL key, or none for keys the game does not know.
+std::optional<Key> gameKeyFor(SDL_Keycode key);
 
 // Shows an error in a message box when a display exists; always writes it to standard error.
 void reportFatal(const std::string& message);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/game_state.h"
+#include "support/printers.h"
 
 namespace zw::test {
 

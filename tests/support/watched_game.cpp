@@ -13,12 +13,12 @@ void WatchedCanvas::flip() {
   for (auto& action : actions) action();
 }
 
-void WatchedGame::tap(int key) {
+void WatchedGame::tap(Key key) {
   keyboard.state.press(key);
   keyboard.state.release(key);
 }
 
-void WatchedGame::tapAfterFrame(int frame, int key) {
+void WatchedGame::tapAfterFrame(int frame, Key key) {
   afterFrame(frame, [this, key] { tap(key); });
 }
 
@@ -28,7 +28,7 @@ void WatchedGame::afterFrame(int frame, std::function<void()> action) {
 
 void WatchedGame::giveUpAfterClockReads(int reads) {
   clock.onRead = [this, left = reads]() mutable {
-    if (--left < 0) tap(KeyEscape);
+    if (--left < 0) tap(Key::Escape);
   };
 }
 

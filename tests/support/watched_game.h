@@ -48,9 +48,9 @@ class WatchedRandom : public ScriptedRandom {
 
 struct WatchedGame : ScriptedGame<WatchedCanvas, WatchedClock, WatchedRandom> {
   // A short press and release, counted until the game next asks about the key.
-  void tap(int key);
+  void tap(Key key);
   // The user taps `key` once the given frame (counted from 1) has been presented.
-  void tapAfterFrame(int frame, int key);
+  void tapAfterFrame(int frame, Key key);
   void afterFrame(int frame, std::function<void()> action);
   // A loop that stops ticking would spin for ever: after `reads` more clock readings the user
   // gives up and presses Escape, so the test fails instead of hanging.

@@ -29,7 +29,7 @@ void Simulation::startGame() {
 
 void Simulation::pressKeysFor(const KeyLine& line) {
   const std::pair<Key, bool> held[] = {
-      {KeyW, line.w}, {KeyA, line.a}, {KeyS, line.s}, {KeyD, line.d}};
+      {Key::W, line.w}, {Key::A, line.a}, {Key::S, line.s}, {Key::D, line.d}};
   for (auto [key, down] : held) {
     if (down) {
       keyboard_.state.press(key);
@@ -37,7 +37,7 @@ void Simulation::pressKeysFor(const KeyLine& line) {
       keyboard_.state.release(key);
     }
   }
-  keyboard_.state.addHits(KeySpace, line.spacePresses);
+  keyboard_.state.addHits(Key::Space, line.spacePresses);
 }
 
 void Simulation::runOneTick(std::uint64_t tick) {
@@ -47,7 +47,7 @@ void Simulation::runOneTick(std::uint64_t tick) {
     for (int level = 1; level <= 5; ++level) {
       if (!line.presetKeys[std::size_t(level - 1)]) continue;
       applyDifficulty(game_, level);
-      game_.gameActive = 0;
+      game_.gameActive = false;
     }
     startGame();
   }

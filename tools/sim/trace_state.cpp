@@ -70,7 +70,7 @@ void appendActor(std::string& out, const Actor& actor) {
   appendInt(out, actor.id);
   out += ',';
   appendString(out, className(actor.actorClass()));
-  for (int value : {actor.kind, actor.x, actor.y, actor.animFrame, actor.reach}) {
+  for (int value : {kindCode(actor.kind), actor.x, actor.y, actor.animFrame, actor.reach}) {
     out += ',';
     appendInt(out, value);
   }
@@ -78,7 +78,7 @@ void appendActor(std::string& out, const Actor& actor) {
   appendIdOrNull(out, actor.contact.get());
   if (actor.isPerson()) {
     const auto& person = static_cast<const Person&>(actor);
-    for (int value : {person.heading, person.diamonds, person.stepsLeft, person.speed}) {
+    for (int value : {headingCode(person.heading), person.diamonds, person.stepsLeft, person.speed}) {
       out += ',';
       appendInt(out, value);
     }
@@ -106,7 +106,7 @@ void appendState(std::string& out, const Game& game) {
   out += ",\"nextId\":";
   appendInt(out, game.nextActorId);
   out += ",\"spaceCount\":";
-  appendInt(out, game.keyboard.pendingHits(KeySpace));
+  appendInt(out, game.keyboard.pendingHits(Key::Space));
   out += ",\"actors\":";
   appendActorArray(out, listedActors(game));
   out += ",\"detached\":";
