@@ -43,7 +43,7 @@ void Actor::draw(Game& game) {
 
 void Actor::update(Game&) {}
 
-Person::Person(Game& game) : Actor(game), speed(game.personSpeed) {}
+Person::Person(Game& game) : Actor(game), speed(game.settings.personSpeed) {}
 
 void removeActor(ActorList& list, const Actor* actor) {
   list.removeFirstWhere([actor](const ActorPtr& entry) { return entry.get() == actor; });

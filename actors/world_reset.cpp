@@ -44,21 +44,21 @@ void spawnOnFloor(Game& game, int n, int speed) {
 
 }  // namespace
 
-void spawnPersons(Game& game, int n) { spawnOnFloor<Person>(game, n, game.personSpeed); }
+void spawnPersons(Game& game, int n) { spawnOnFloor<Person>(game, n, game.settings.personSpeed); }
 
-void spawnQuopplers(Game& game, int n) { spawnOnFloor<Quoppler>(game, n, game.quopplerSpeed); }
+void spawnQuopplers(Game& game, int n) { spawnOnFloor<Quoppler>(game, n, game.settings.quopplerSpeed); }
 
 void resetWorld(Game& game) {
   game.actors.clear();
-  spawnPersons(game, game.personCount);
-  spawnQuopplers(game, game.startQuopplers);
+  spawnPersons(game, game.settings.personCount);
+  spawnQuopplers(game, game.settings.startQuopplers);
   loadMap(game);
   auto player = makeActor<Player>(game);
   game.focusActor = player;
   game.actors.addLast(player);
   player->diamonds = 20;
-  game.growthThreshold = 595;
-  game.dayClock = 0.0f;
+  game.settings.growthThreshold = 595;
+  game.daytime.dayClock = 0.0f;
   player->x = 40;
   player->y = 40;
   auto zwackel = makeActor<Zwackel>(game);

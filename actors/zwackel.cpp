@@ -41,13 +41,13 @@ void handleContact(Zwackel& zwackel, Game& game) {
 }  // namespace
 
 void Zwackel::update(Game& game) {
-  for (int attempt = 0; attempt < game.lure; ++attempt) lureOnce(*this, game);
+  for (int attempt = 0; attempt < game.settings.lure; ++attempt) lureOnce(*this, game);
   handleContact(*this, game);
   if (++animFrame > 7) animFrame = 0;
 }
 
 void destroyZwackel(Game& game) {
-  game.growthThreshold = 200;
+  game.settings.growthThreshold = 200;
   int tx = game.focusActor->x / kTileSize, ty = game.focusActor->y / kTileSize;
   const int around[4][2] = {{tx - 3, ty}, {tx + 3, ty}, {tx, ty - 3}, {tx, ty + 3}};
   for (const auto& cell : around) {

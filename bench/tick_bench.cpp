@@ -16,8 +16,8 @@ struct BenchGame {
     game.spriteSheet = sprites.get();
     game.tileSheet = tiles.get();
     game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
-    game.personCount = persons;
-    game.startQuopplers = persons / 20;
+    game.settings.personCount = persons;
+    game.settings.startQuopplers = persons / 20;
     resetWorld(game);  // the first reset reads an all-Floor grid
     random.seed(7);
     resetWorld(game);  // this one places actors on the map's Floor, as a real game does
@@ -51,7 +51,7 @@ BENCHMARK(BM_InteractActors)->RangeMultiplier(2)->Range(100, 3200)->Complexity()
 void BM_DaytimeGrowth(benchmark::State& state) {
   BenchGame bench(100);
   // No diamond multiplies, so every call scans the same map: the cost of the scan itself.
-  bench.game.growthThreshold = 600;
+  bench.game.settings.growthThreshold = 600;
   for (auto _ : state) daytimeGrowth(bench.game);
 }
 BENCHMARK(BM_DaytimeGrowth)->Unit(benchmark::kMicrosecond);

@@ -11,12 +11,12 @@
 namespace zw {
 
 void advanceDayClock(Game& game) {
-  game.dayClock = game.dayClock + 0.2f;
-  if (game.dayClock > 240.0f) {
-    game.dayClock = 0.0f;
-    ++game.dayCount;
+  game.daytime.dayClock = game.daytime.dayClock + 0.2f;
+  if (game.daytime.dayClock > 240.0f) {
+    game.daytime.dayClock = 0.0f;
+    ++game.daytime.dayCount;
   }
-  game.daylight = sinDeg(game.dayClock);
+  game.daytime.daylight = sinDeg(game.daytime.dayClock);
 }
 
 Rgb worldTint(float daylight) {
@@ -26,8 +26,8 @@ Rgb worldTint(float daylight) {
 
 void runTick(Game& game) {
   advanceDayClock(game);
-  if (game.dayClock > 10.0f && game.dayClock < 150.0f) daytimeGrowth(game);
-  Rgb tint = worldTint(game.daylight);
+  if (game.daytime.dayClock > 10.0f && game.daytime.dayClock < 150.0f) daytimeGrowth(game);
+  Rgb tint = worldTint(game.daytime.daylight);
   game.canvas.setColor(tint.red, tint.green, tint.blue);
   drawGround(game);
   interactActors(game);

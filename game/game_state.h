@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/actor.h"
+#include "game/settings.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/image.h"
@@ -23,6 +24,13 @@ struct Platform {
   Random& random;
 };
 
+// The time of day, advanced only by game ticks.
+struct Daytime {
+  float dayClock = 0.0f;  // 0 to 240; day while below 180
+  float daylight = 0.0f;  // sine of dayClock in degrees, -0.866 to 1
+  int dayCount = 0;       // days completed since the program started
+};
+
 struct Game {
   explicit Game(Platform platform) : canvas(platform.canvas), keyboard(platform.keyboard),
                                      clock(platform.clock), random(platform.random) {}
@@ -34,33 +42,24 @@ struct Game {
 
   std::string mapPath = "res/map.txt";
 
-  const int screenWidth = 600;
-  const int screenHeight = 600;
+  static constexpr int screenWidth = 600;
+  static constexpr int screenHeight = 600;
   const Image* spriteSheet = nullptr;
   const Image* tileSheet = nullptr;
 
   ActorList actors;
   std::shared_ptr<Person> focusActor;
 
-  const int mapWidth = 200;
-  const int mapHeight = 200;
+  static constexpr int mapWidth = 200;   // highest column index
+  static constexpr int mapHeight = 200;  // highest row index
   TileGrid tiles{mapWidth + 1, mapHeight + 1};
 
   std::int32_t lastTickTime = 0;
   std::int32_t nowTime = 0;
-  float dayClock = 0.0f;
-  float daylight = 0.0f;
-  int dayCount = 0;
+  Daytime daytime;
   bool gameActive = false;  // a game is running or paused
 
-  std::string difficultyName = "Normal";
-  int personCount = 100;
-  int startQuopplers = 5;
-  int growthThreshold = 595;
-  int greed = 100;
-  int lure = 100;
-  int quopplerSpeed = 1;
-  int personSpeed = 1;
+  Settings settings = kPresets[2];
 
   int quopplersOnMap = 5;
   std::string tickerText = "Game Started...";

@@ -14,7 +14,7 @@ int main(int, char**) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
   std::string error;
-  std::unique_ptr<Window> window = Window::open(600, 600, &error);
+  std::unique_ptr<Window> window = Window::open(Game::screenWidth, Game::screenHeight, &error);
   if (!window) {
     std::fprintf(stderr, "zwackel: cannot open the game window: %s\n", error.c_str());
     return 1;

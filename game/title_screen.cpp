@@ -11,19 +11,6 @@ namespace zw {
 
 namespace {
 
-struct Preset {
-  const char* name;
-  int personCount, startQuopplers, growthThreshold, greed, lure, quopplerSpeed, personSpeed;
-};
-
-constexpr Preset kPresets[5] = {
-    {"Sehr Leicht (sinnlos)", 100, 0, 550, 10, 5, 1, 1},
-    {"Leicht", 100, 0, 590, 50, 50, 1, 1},
-    {"Normal", 100, 5, 595, 100, 100, 1, 1},
-    {"Schwer", 100, 50, 595, 200, 200, 1, 1},
-    {"2x QuoppSpeed", 100, 60, 599, 300, 300, 2, 1},
-};
-
 void drawText(Game& game, const std::string& text, int x, int y) {
   game.canvas.drawText(text, float(x), float(y));
 }
@@ -45,13 +32,13 @@ void drawStatus(Game& game) {
 
 void drawPresetBlock(Game& game) {
   drawText(game, "Zahlentasten fuer Schwierigkeitsgrad: 1-5", 100, 220);
-  drawText(game, "Schwierigkeit:" + game.difficultyName, 120, 245);
-  drawText(game, "Personen:" + std::to_string(game.personCount), 120, 260);
-  drawText(game, "Quoppler:" + std::to_string(game.startQuopplers), 120, 275);
-  drawText(game, "Gier:" + std::to_string(game.greed), 120, 290);
-  drawText(game, "Faszination der Zwackel:" + std::to_string(game.lure), 320, 260);
-  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.growthThreshold), 320, 275);
-  drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.quopplerSpeed), 320, 290);
+  drawText(game, "Schwierigkeit:" + std::string(game.settings.difficultyName), 120, 245);
+  drawText(game, "Personen:" + std::to_string(game.settings.personCount), 120, 260);
+  drawText(game, "Quoppler:" + std::to_string(game.settings.startQuopplers), 120, 275);
+  drawText(game, "Gier:" + std::to_string(game.settings.greed), 120, 290);
+  drawText(game, "Faszination der Zwackel:" + std::to_string(game.settings.lure), 320, 260);
+  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.settings.growthThreshold), 320, 275);
+  drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.settings.quopplerSpeed), 320, 290);
 }
 
 void drawMissionAndTips(Game& game) {
@@ -79,15 +66,12 @@ void drawMissionAndTips(Game& game) {
 
 void applyDifficulty(Game& game, int level) {
   if (level < 1 || level > 5) return;
-  const Preset& p = kPresets[level - 1];
-  game.difficultyName = p.name;
-  game.personCount = p.personCount;
-  game.startQuopplers = p.startQuopplers;
-  game.growthThreshold = p.growthThreshold;
-  game.greed = p.greed;
-  game.lure = p.lure;
-  game.quopplerSpeed = p.quopplerSpeed;
-  game.personSpeed = p.personSpeed;
+  game.settings = kPresets[level - 1];
+}
+
+void presetKeyPressed(Game& game, int level) {
+  applyDifficulty(game, level);
+  game.gameActive = false;
 }
 
 void startNewGame(Game& game, std::uint32_t seed) {
@@ -108,10 +92,7 @@ void titleScreenPass(Game& game) {
   drawStatus(game);
   canvas.setColor(255, 255, 255);
   for (int level = 1; level <= 5; ++level) {
-    if (game.keyboard.keyHit(presetKey(level)) > 0) {
-      applyDifficulty(game, level);
-      game.gameActive = false;
-    }
+    if (game.keyboard.keyHit(presetKey(level)) > 0) presetKeyPressed(game, level);
   }
   drawPresetBlock(game);
   drawMissionAndTips(game);

@@ -24,7 +24,7 @@ void drawBanner(Game& game, const char* headline, const char* line, bool won) {
   canvas.drawText(headline, 50, 200);
   canvas.setScale(1, 1);
   // The win holds the sun at early morning for the rest of the game.
-  if (won) game.dayClock = 12.0f;
+  if (won) game.daytime.dayClock = 12.0f;
   canvas.drawText(line, 50, 380);
   canvas.drawText("ESC -> Menu", 50, 400);
 }
@@ -47,13 +47,13 @@ void drawHud(Game& game) {
   Canvas& canvas = game.canvas;
   canvas.setAlpha(1.0f);
   canvas.setColor(255, 255, 255);
-  int barCell = 239 + static_cast<int>(game.dayClock / 15.0f);
+  int barCell = 239 + static_cast<int>(game.daytime.dayClock / 15.0f);
   canvas.drawImageRect(*game.spriteSheet, 0, 0, 600, 40, barCell);
   canvas.drawImage(*game.tileSheet, 10, 10, 2);
   canvas.drawText(labelled(":", game.focusActor->diamonds), 20, 8);
   canvas.drawImage(*game.spriteSheet, float(game.screenWidth - 150), 8, 16);
   canvas.drawText(labelled(":", game.quopplersOnMap), float(game.screenWidth - 140), 10);
-  canvas.drawText(labelled("Day: ", game.dayCount), float(game.screenWidth - 80), 10);
+  canvas.drawText(labelled("Day: ", game.daytime.dayCount), float(game.screenWidth - 80), 10);
   canvas.drawText("Ticker:" + game.tickerText, 60, 8);
   if (game.focusActor->kind == ActorKind::Quoppler) {
     drawBanner(game, "YOU ARE QUOPPED",

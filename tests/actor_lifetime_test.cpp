@@ -62,8 +62,8 @@ TEST(ActorLifetime, ALongRunKeepsTheLiveActorsBoundedAndLeavesNoneBehind) {
   Game& game = t->game;
   game.mapPath = writeMap(dir.path / "map.txt");
   // A reset places one fewer than asked for: 100 villagers and 5 Quopplers.
-  game.personCount = 101;
-  game.startQuopplers = 6;
+  game.settings.personCount = 101;
+  game.settings.startQuopplers = 6;
 
   // The Player wanders in a slow circle, dropping a diamond now and then.
   const std::initializer_list<Key> keySets[] = {{Key::D}, {Key::S, Key::D}, {Key::S}, {Key::S, Key::A},

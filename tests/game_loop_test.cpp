@@ -38,7 +38,7 @@ class GameLoopTest : public ::testing::Test {
     focus = makeActor<Person>(g.game);
     focus->x = focus->y = 804;
     g.game.focusActor = focus;
-    g.game.lure = 0;
+    g.game.settings.lure = 0;
     auto zwackel = makeActor<Zwackel>(g.game);
     zwackel->x = zwackel->y = 1500;
     zwackel->kind = ActorKind::Zwackel;
@@ -48,8 +48,8 @@ class GameLoopTest : public ::testing::Test {
 
   // Runs one tick that ends on the clock value `after`.
   void tickOnto(float after) {
-    g.game.dayClock = clockBefore(after);
-    ASSERT_EQ(g.game.dayClock + 0.2f, after);
+    g.game.daytime.dayClock = clockBefore(after);
+    ASSERT_EQ(g.game.daytime.dayClock + 0.2f, after);
     runTick(g.game);
   }
 
@@ -98,23 +98,23 @@ TEST_F(GameLoopTest, DayClockAccumulatesInSinglePrecision) {
       advanceDayClock(g.game);
       ++ticked;
     }
-    EXPECT_FLOAT_EQ(g.game.dayClock, c.clock) << "tick " << c.ticks;
-    EXPECT_EQ(g.game.dayCount, c.dayCount) << "tick " << c.ticks;
+    EXPECT_FLOAT_EQ(g.game.daytime.dayClock, c.clock) << "tick " << c.ticks;
+    EXPECT_EQ(g.game.daytime.dayCount, c.dayCount) << "tick " << c.ticks;
     if (c.ticks == 75) {
-      EXPECT_LT(g.game.dayClock, 15.0f) << "15 would be double precision";
+      EXPECT_LT(g.game.daytime.dayClock, 15.0f) << "15 would be double precision";
     }
   }
 }
 
 TEST_F(GameLoopTest, ClockOfExactly240DoesNotWrapButTheNextTickDoes) {
-  g.game.dayClock = clockBefore(240.0f);
+  g.game.daytime.dayClock = clockBefore(240.0f);
   advanceDayClock(g.game);
-  EXPECT_EQ(g.game.dayClock, 240.0f);
-  EXPECT_EQ(g.game.dayCount, 0);
+  EXPECT_EQ(g.game.daytime.dayClock, 240.0f);
+  EXPECT_EQ(g.game.daytime.dayCount, 0);
   advanceDayClock(g.game);
-  EXPECT_EQ(g.game.dayClock, 0.0f);  // back to 0, not to 0.2
-  EXPECT_EQ(g.game.daylight, 0.0f);
-  EXPECT_EQ(g.game.dayCount, 1);
+  EXPECT_EQ(g.game.daytime.dayClock, 0.0f);  // back to 0, not to 0.2
+  EXPECT_EQ(g.game.daytime.daylight, 0.0f);
+  EXPECT_EQ(g.game.daytime.dayCount, 1);
 }
 
 TEST_F(GameLoopTest, DaylightIsTheSineOfTheClockInDegrees) {
@@ -124,9 +124,9 @@ TEST_F(GameLoopTest, DaylightIsTheSineOfTheClockInDegrees) {
   } cases[] = {{0.2f, 0.0034907f}, {30, 0.5f},   {90, 1.0f},
                {180, 0.0f},        {210, -0.5f}, {240, -0.8660254f}};
   for (const auto& c : cases) {
-    g.game.dayClock = clockBefore(c.clock);
+    g.game.daytime.dayClock = clockBefore(c.clock);
     advanceDayClock(g.game);
-    EXPECT_NEAR(g.game.daylight, c.daylight, 1e-6) << "clock " << c.clock;
+    EXPECT_NEAR(g.game.daytime.daylight, c.daylight, 1e-6) << "clock " << c.clock;
   }
 }
 
@@ -148,13 +148,13 @@ TEST_F(GameLoopTest, TintFollowsTheDaylightAndIsClampedWhenDrawing) {
 }
 
 TEST_F(GameLoopTest, TintOfTheWrapTickAndOfTheFirstTick) {
-  g.game.dayClock = 239.9975f;  // the clock after 1200 ticks
+  g.game.daytime.dayClock = 239.9975f;  // the clock after 1200 ticks
   runTick(g.game);
-  EXPECT_EQ(g.game.dayClock, 0.0f);
+  EXPECT_EQ(g.game.daytime.dayClock, 0.0f);
   EXPECT_EQ(groundTint(), (Colour{0, 0, 128}));
 
   g.canvas.reset();
-  g.game.dayClock = 0.0f;  // as a world reset leaves it
+  g.game.daytime.dayClock = 0.0f;  // as a world reset leaves it
   runTick(g.game);
   EXPECT_EQ(groundTint(), (Colour{1, 0, 128}));
 }
@@ -162,7 +162,7 @@ TEST_F(GameLoopTest, TintOfTheWrapTickAndOfTheFirstTick) {
 TEST_F(GameLoopTest, DiamondsGrowOnlyStrictlyBetweenClock10And150) {
   // One diamond in reach of the growth scan; each growth call makes a Rand(0, 600) draw for it.
   g.game.tiles.set(50, 50, Diamond);
-  g.game.growthThreshold = 600;  // never actually multiply
+  g.game.settings.growthThreshold = 600;  // never actually multiply
   std::vector<RandomDraw> draws;
   g.random.recordInto(&draws);
   const struct {
@@ -220,7 +220,7 @@ TEST_F(GameLoopTest, EscapeBeforeTheFirstPassLeavesAtOnce) {
   g.tap(Key::Escape);
   runGameLoop(g.game);
   EXPECT_TRUE(g.canvas.calls.empty());
-  EXPECT_EQ(g.game.dayClock, 0.0f);
+  EXPECT_EQ(g.game.daytime.dayClock, 0.0f);
 }
 
 TEST_F(GameLoopTest, EscapeAfterTheClearLeavesWithoutPresentingIt) {
@@ -234,22 +234,22 @@ TEST_F(GameLoopTest, EscapeAfterTheClearLeavesWithoutPresentingIt) {
   EXPECT_EQ(g.canvas.frames, 1);
   ASSERT_FALSE(g.canvas.calls.empty());
   EXPECT_EQ(g.canvas.calls.back().op, DrawCall::Op::Cls);
-  EXPECT_FLOAT_EQ(g.game.dayClock, 0.2f);
+  EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.2f);
   EXPECT_EQ(g.game.lastTickTime, 5000);
 }
 
 TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
   g.game.tiles.set(101, 100, Diamond);
-  g.game.dayCount = 3;
+  g.game.daytime.dayCount = 3;
   g.clock.now = 5000;
   g.tapAfterFrame(3, Key::Escape);
   float clockAtEscape = 0;
-  g.afterFrame(3, [&] { clockAtEscape = g.game.dayClock; });
+  g.afterFrame(3, [&] { clockAtEscape = g.game.daytime.dayClock; });
   runGameLoop(g.game);
 
-  EXPECT_FLOAT_EQ(g.game.dayClock, 0.6f);
-  EXPECT_EQ(g.game.dayClock, clockAtEscape);
-  EXPECT_EQ(g.game.dayCount, 3);
+  EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.6f);
+  EXPECT_EQ(g.game.daytime.dayClock, clockAtEscape);
+  EXPECT_EQ(g.game.daytime.dayCount, 3);
   EXPECT_EQ(g.game.lastTickTime, 5062);
   EXPECT_EQ(g.game.tiles.at(101, 100), Diamond);
   EXPECT_EQ(g.game.focusActor, focus);
@@ -260,8 +260,8 @@ TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
   g.tapAfterFrame(4, Key::Escape);
   runGameLoop(g.game);
   EXPECT_EQ(g.canvas.frames, 4);
-  EXPECT_EQ(g.game.dayClock, clockAtEscape + 0.2f);
-  EXPECT_EQ(g.game.dayCount, 3);
+  EXPECT_EQ(g.game.daytime.dayClock, clockAtEscape + 0.2f);
+  EXPECT_EQ(g.game.daytime.dayCount, 3);
 }
 
 // Names the part of a tick each drawing call belongs to; everything from the time bar on is the

@@ -161,7 +161,7 @@ TEST_F(GridEdge, AZwackelDestroyedFromTheCornerSkipsTheTilesBeyondIt) {
   game.actors.addFirst(zwackel);
   auto player = playerAt(centre(0), centre(0));
   player->diamonds = 100;
-  game.lure = 0;
+  game.settings.lure = 0;
 
   interactActors(game);
 
@@ -188,11 +188,11 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
   zwackel->x = centre(200);
   zwackel->y = centre(200);
   game.actors.addFirst(zwackel);
-  game.lure = 5;
-  game.greed = 20;
-  game.growthThreshold = 595;
-  game.personSpeed = 2;
-  game.quopplerSpeed = 2;
+  game.settings.lure = 5;
+  game.settings.greed = 20;
+  game.settings.growthThreshold = 595;
+  game.settings.personSpeed = 2;
+  game.settings.quopplerSpeed = 2;
   // Two walkers of each kind beside each edge, heading out of the grid.
   const struct {
     int x, y;

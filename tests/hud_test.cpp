@@ -76,9 +76,9 @@ class HudTest : public ::testing::Test {
     zwackel->kind = ActorKind::Zwackel;
     t.game.actors.addFirst(zwackel);
     t.game.quopplersOnMap = 12;
-    t.game.dayCount = 4;
+    t.game.daytime.dayCount = 4;
     t.game.tickerText = "Jemand wurde Unquopped! :)";
-    t.game.dayClock = 100;
+    t.game.daytime.dayClock = 100;
   }
 
   // The seven lines every frame shows, at a time-bar cell.
@@ -127,7 +127,7 @@ TEST_F(HudTest, DrawsTimeBarCountersAndTickerOpaqueAndWhite) {
   t.canvas.setAlpha(0.25f);
   drawHud(t.game);
   expectCalls(t.canvas.calls, topLines(239 + 6));  // clock 100: the seventh fifteenth
-  EXPECT_EQ(t.game.dayClock, 100.0f);
+  EXPECT_EQ(t.game.daytime.dayClock, 100.0f);
   EXPECT_EQ(t.canvas.scaleX(), 1.0f);
 }
 
@@ -136,7 +136,7 @@ TEST_F(HudTest, TimeBarShowsOneCellForEachFifteenthOfTheDay) {
     int ticks;
     int cell;
   } cases[] = {{1, 239}, {75, 239}, {76, 240}, {1125, 253}, {1126, 254}, {1200, 254}, {1201, 239}};
-  t.game.dayClock = 0;
+  t.game.daytime.dayClock = 0;
   int ticked = 0;
   for (const auto& c : cases) {
     while (ticked < c.ticks) {
@@ -144,7 +144,7 @@ TEST_F(HudTest, TimeBarShowsOneCellForEachFifteenthOfTheDay) {
       ++ticked;
     }
     if (c.ticks == 1126) {
-      EXPECT_FLOAT_EQ(t.game.dayClock, 225.19771f);
+      EXPECT_FLOAT_EQ(t.game.daytime.dayClock, 225.19771f);
     }
     t.canvas.reset();
     drawHud(t.game);
@@ -172,7 +172,7 @@ TEST_F(HudTest, LossBannerWhileTheViewFollowsAQuoppler) {
     EXPECT_EQ(d.hi, 255);
   }
   EXPECT_EQ(t.canvas.scaleX(), 1.0f);
-  EXPECT_EQ(t.game.dayClock, 100.0f);
+  EXPECT_EQ(t.game.daytime.dayClock, 100.0f);
 }
 
 TEST_F(HudTest, WinBannerWhileTheFirstEntryIsNotAZwackel) {
@@ -189,17 +189,17 @@ TEST_F(HudTest, WinBannerWhileTheFirstEntryIsNotAZwackel) {
     SCOPED_TRACE(c.what);
     t.game.actors.clear();
     for (const ActorPtr& actor : c.list) t.game.actors.addLast(actor);
-    t.game.dayClock = 100;
+    t.game.daytime.dayClock = 100;
     t.canvas.reset();
     if (c.won) {
       pushColour({200, 100, 50});
       drawHud(t.game);
       expectCalls(t.canvas.calls, joined(topLines(245), winBanner({200, 100, 50})));
-      EXPECT_EQ(t.game.dayClock, 12.0f) << "the win holds the sun at early morning";
+      EXPECT_EQ(t.game.daytime.dayClock, 12.0f) << "the win holds the sun at early morning";
     } else {
       drawHud(t.game);
       expectCalls(t.canvas.calls, topLines(245));
-      EXPECT_EQ(t.game.dayClock, 100.0f);
+      EXPECT_EQ(t.game.daytime.dayClock, 100.0f);
     }
   }
 }
@@ -215,7 +215,7 @@ TEST_F(HudTest, BothBannersLossFirstThenWinInASecondColour) {
       joined(joined(topLines(245), lossBanner({1, 2, 3})), winBanner({4, 5, 6}));
   expected[2].text = ":3";
   expectCalls(t.canvas.calls, expected);
-  EXPECT_EQ(t.game.dayClock, 12.0f);
+  EXPECT_EQ(t.game.daytime.dayClock, 12.0f);
 }
 
 // The font has no glyph for the "ö": it is not drawn and the letters after it close up.

@@ -175,7 +175,7 @@ TEST_F(PersonUpdate, TheTouchAfterTheLastDiamondIsGoneInfects) {
 }
 
 TEST_F(PersonUpdate, InfectionReplacesTheVillagerWhichStillTakesItsStep) {
-  game.quopplerSpeed = 2;
+  game.settings.quopplerSpeed = 2;
   // The villager walks east from the last pixel of its tile onto a diamond next door.
   t.setMap({"*"}, 11, 10);
   auto robber = walker<Quoppler>(500, 500, Heading::None);
@@ -448,7 +448,7 @@ TEST_F(PersonUpdate, AVillagerPicksUpTheDiamondItStepsOnInTheSameUpdate) {
 }
 
 TEST_F(PersonUpdate, ADiamondCuresAQuoppler) {
-  game.personSpeed = 2;
+  game.settings.personSpeed = 2;
   t.setMap({"*"}, 11, 10);
   auto q = walker<Quoppler>(87, centre(10), Heading::East);
   q->diamonds = 4;

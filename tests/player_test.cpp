@@ -59,7 +59,7 @@ class PlayerUpdate : public testing::Test {
 };
 
 TEST_F(PlayerUpdate, ConstructionGivesKindOneAndSpeedTwo) {
-  game.personSpeed = 1;
+  game.settings.personSpeed = 1;
   auto fresh = makeActor<Player>(game);
   EXPECT_EQ(fresh->kind, ActorKind::Player);
   EXPECT_EQ(fresh->speed, 2);
@@ -161,7 +161,7 @@ TEST_F(PlayerUpdate, TurnsIntoAFastQuopplerThatTheViewFollows) {
     auto before = t.add<Person>(500, 500);
     game.actors.addLast(player);
     game.focusActor = player;
-    game.quopplerSpeed = 1;
+    game.settings.quopplerSpeed = 1;
     player->x = centre(10);
     player->y = centre(10);
     player->heading = Heading::South;

@@ -37,8 +37,8 @@ class QuopplerTest : public testing::Test {
 };
 
 TEST_F(QuopplerTest, ConstructionMakesAnInfectedVillagerWithTheQuopplerSpeedOfTheMoment) {
-  game.quopplerSpeed = 2;
-  game.personSpeed = 1;
+  game.settings.quopplerSpeed = 2;
+  game.settings.personSpeed = 1;
   auto q = makeActor<Quoppler>(game);
   EXPECT_EQ(q->kind, ActorKind::Quoppler);
   EXPECT_EQ(q->speed, 2);
@@ -49,7 +49,7 @@ TEST_F(QuopplerTest, ConstructionMakesAnInfectedVillagerWithTheQuopplerSpeedOfTh
   EXPECT_EQ(q->reach, 8);
   EXPECT_EQ(q->contact, nullptr);
   EXPECT_TRUE(q->isPerson());
-  game.quopplerSpeed = 1;
+  game.settings.quopplerSpeed = 1;
   EXPECT_EQ(q->speed, 2) << "read once, at construction";
 }
 
@@ -61,7 +61,7 @@ TEST_F(QuopplerTest, FadesWithTheDaylight) {
                {0.0f, 0.0f}, {-0.5f, 0.0f},       {-1.0f, 0.0f}};
   for (const auto& c : cases) {
     t.canvas.reset();
-    game.daylight = c.daylight;
+    game.daytime.daylight = c.daylight;
     auto q = t.add<Quoppler>(410, 410);
     q->draw(game);
     auto images = t.canvas.of(DrawCall::Op::Image);
@@ -77,14 +77,14 @@ TEST_F(QuopplerTest, HalfDaylightDrawsWithEightBitAlpha191) {
   fading.spriteSheet = t.sprites.get();
   auto viewer = makeActor<Player>(fading);
   fading.focusActor = viewer;
-  fading.daylight = 0.5f;
+  fading.daytime.daylight = 0.5f;
   auto q = makeActor<Quoppler>(fading);
   q->draw(fading);
   EXPECT_EQ(canvas.alphas, (std::vector<std::uint8_t>{191}));
 }
 
 TEST_F(QuopplerTest, DrawsItsOwnSpriteRowUnderTheWorldTint) {
-  game.daylight = 1.0f;
+  game.daytime.daylight = 1.0f;
   t.canvas.setColor(200, 150, 90);
   auto q = t.add<Quoppler>(410, 395);
   q->animFrame = 5;
@@ -101,7 +101,7 @@ TEST_F(QuopplerTest, DrawsItsOwnSpriteRowUnderTheWorldTint) {
 }
 
 TEST_F(QuopplerTest, TheFocusQuopplerKeepsTheTickerSayingSoEvenWhenInvisible) {
-  game.daylight = -1.0f;
+  game.daytime.daylight = -1.0f;
   game.tickerText = "something else";
   auto q = t.add<Quoppler>(400, 400);
   game.focusActor = q;
@@ -113,7 +113,7 @@ TEST_F(QuopplerTest, TheFocusQuopplerKeepsTheTickerSayingSoEvenWhenInvisible) {
 }
 
 TEST_F(QuopplerTest, AnyOtherQuopplerLeavesTheTickerAlone) {
-  game.daylight = 1.0f;
+  game.daytime.daylight = 1.0f;
   game.tickerText = "something else";
   auto q = t.add<Quoppler>(400, 400);
   q->draw(game);

@@ -91,9 +91,9 @@ TEST(SimRunTest, PresetKeysApplyInTheOrderOneToFiveBeforeTheNewGame) {
   Simulation sim(options, script, nullptr);
   sim.run();
   const Game& game = sim.game();
-  EXPECT_EQ(game.difficultyName, "Schwer");
-  EXPECT_EQ(game.startQuopplers, 50);
-  EXPECT_EQ(game.lure, 200);
+  EXPECT_EQ(game.settings.difficultyName, "Schwer");
+  EXPECT_EQ(game.settings.startQuopplers, 50);
+  EXPECT_EQ(game.settings.lure, 200);
   EXPECT_TRUE(game.gameActive);
 }
 
@@ -106,9 +106,9 @@ TEST(SimRunTest, PopulationOverridesReplaceThePresetValues) {
   Simulation sim(options, none, nullptr);
   sim.run();
   const Game& game = sim.game();
-  EXPECT_EQ(game.personCount, 10);
-  EXPECT_EQ(game.startQuopplers, 3);
-  EXPECT_EQ(game.greed, 200);
+  EXPECT_EQ(game.settings.personCount, 10);
+  EXPECT_EQ(game.settings.startQuopplers, 3);
+  EXPECT_EQ(game.settings.greed, 200);
   // n - 1 of each, the Player and the Zwackel.
   EXPECT_EQ(game.actors.count(), 9u + 2u + 2u);
 }

@@ -125,9 +125,9 @@ TEST(SimTraceTest, StateFollowsTheGameValuesInTheirOrder) {
   TestGame t;
   auto player = t.add<Person>(40, 40);
   t.game.focusActor = player;
-  t.game.dayClock = 0.2f;
-  t.game.daylight = -0.5f;
-  t.game.dayCount = 3;
+  t.game.daytime.dayClock = 0.2f;
+  t.game.daytime.daylight = -0.5f;
+  t.game.daytime.dayCount = 3;
   t.game.quopplersOnMap = 4;
   t.game.tickerText = "Zwackel \"vernichtet\"!";
   t.keyboard.state.addHits(Key::Space, 2);

@@ -55,19 +55,19 @@ class StartUpTest : public ::testing::Test {
 TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
   test::TestGame t;
   const Game& game = t.game;
-  EXPECT_EQ(game.difficultyName, "Normal");
-  EXPECT_EQ((std::vector<int>{game.personCount, game.startQuopplers, game.growthThreshold,
-                              game.greed, game.lure, game.quopplerSpeed, game.personSpeed}),
+  EXPECT_EQ(game.settings.difficultyName, "Normal");
+  EXPECT_EQ((std::vector<int>{game.settings.personCount, game.settings.startQuopplers, game.settings.growthThreshold,
+                              game.settings.greed, game.settings.lure, game.settings.quopplerSpeed, game.settings.personSpeed}),
             (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
   EXPECT_EQ((std::vector<int>{game.screenWidth, game.screenHeight, game.mapWidth, game.mapHeight}),
             (std::vector<int>{600, 600, 200, 200}));
   EXPECT_EQ(game.tiles.columns(), 201);
   EXPECT_EQ(game.tiles.rows(), 201);
-  EXPECT_EQ((std::vector<int>{game.lastTickTime, game.nowTime, game.dayCount, game.quopplersOnMap}),
+  EXPECT_EQ((std::vector<int>{game.lastTickTime, game.nowTime, game.daytime.dayCount, game.quopplersOnMap}),
             (std::vector<int>{0, 0, 0, 5}));
   EXPECT_FALSE(game.gameActive);
-  EXPECT_EQ(game.dayClock, 0.0f);
-  EXPECT_EQ(game.daylight, 0.0f);
+  EXPECT_EQ(game.daytime.dayClock, 0.0f);
+  EXPECT_EQ(game.daytime.daylight, 0.0f);
   EXPECT_EQ(game.tickerText, "Game Started...");
   EXPECT_EQ(game.mapPath, "res/map.txt");
   EXPECT_EQ(game.focusActor, nullptr);

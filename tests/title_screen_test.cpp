@@ -220,9 +220,9 @@ TEST_F(TitleScreenTest, EachNumberKeyAppliesItsPreset) {
     pass();
     expectPresetBlock(preset);
   }
-  EXPECT_EQ(g.game.quopplerSpeed, 2);
-  EXPECT_EQ(g.game.personSpeed, 1);
-  EXPECT_EQ(g.game.growthThreshold, 599);
+  EXPECT_EQ(g.game.settings.quopplerSpeed, 2);
+  EXPECT_EQ(g.game.settings.personSpeed, 1);
+  EXPECT_EQ(g.game.settings.growthThreshold, 599);
 }
 
 TEST_F(TitleScreenTest, SeveralNumberKeysInOnePassApplyInTheOrder1To5) {
@@ -234,7 +234,7 @@ TEST_F(TitleScreenTest, SeveralNumberKeysInOnePassApplyInTheOrder1To5) {
   for (const auto& c : cases) {
     for (Key key : c.pressed) g.tap(key);
     pass();
-    EXPECT_EQ(g.game.difficultyName, c.decides);
+    EXPECT_EQ(g.game.settings.difficultyName, c.decides);
   }
 }
 
@@ -255,14 +255,14 @@ TEST_F(TitleScreenTest, EnterSeedsFromTheClockMarksTheGameAndResetsTheWorldThenP
   EXPECT_EQ(g.game.focusActor->kind, ActorKind::Player);
   EXPECT_EQ(g.game.actors.first()->actorClass(), ActorClass::Zwackel);
   EXPECT_EQ(g.game.tiles.at(0, 1), Wall);  // the map was read again
-  EXPECT_FLOAT_EQ(g.game.dayClock, 0.2f);  // one tick of a fresh day
+  EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.2f);  // one tick of a fresh day
   EXPECT_EQ(g.game.lastTickTime, 777000);
 }
 
 TEST_F(TitleScreenTest, SpaceResumesAPausedGameWithoutResetOrSeed) {
   playOneTickOfANewGame();
   const auto player = g.game.focusActor;
-  const float clock = g.game.dayClock;
+  const float clock = g.game.daytime.dayClock;
   pass();
   EXPECT_TRUE(pausedLineShown());
   EXPECT_EQ(text("oder Eingabetaste fuer ein neues Spiel!").y, 165);
@@ -277,7 +277,7 @@ TEST_F(TitleScreenTest, SpaceResumesAPausedGameWithoutResetOrSeed) {
   EXPECT_EQ(gameTicks(), 1);
   EXPECT_EQ(g.random.seeds.size(), 1u);
   EXPECT_EQ(g.game.focusActor, player);
-  EXPECT_EQ(g.game.dayClock, clock + 0.2f);
+  EXPECT_EQ(g.game.daytime.dayClock, clock + 0.2f);
 }
 
 TEST_F(TitleScreenTest, EnterWhilePausedStartsANewGame) {
@@ -286,7 +286,7 @@ TEST_F(TitleScreenTest, EnterWhilePausedStartsANewGame) {
   playOneTickOfANewGame();
   EXPECT_EQ(g.random.seeds.size(), 2u);
   EXPECT_NE(g.game.focusActor, pausedPlayer);
-  EXPECT_FLOAT_EQ(g.game.dayClock, 0.2f);
+  EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.2f);
 }
 
 TEST_F(TitleScreenTest, SpaceDoesNothingWithoutAGame) {
@@ -301,7 +301,7 @@ TEST_F(TitleScreenTest, SpaceDoesNothingWithoutAGame) {
 TEST_F(TitleScreenTest, NumberKeyDropsAPausedGame) {
   playOneTickOfANewGame();
   const auto player = g.game.focusActor;
-  const float clock = g.game.dayClock;
+  const float clock = g.game.daytime.dayClock;
   g.tap(Key::Digit2);
   pass();
   EXPECT_TRUE(pausedLineShown()) << "the status line is drawn before the keys are read";
@@ -313,7 +313,7 @@ TEST_F(TitleScreenTest, NumberKeyDropsAPausedGame) {
   EXPECT_FALSE(pausedLineShown());
   EXPECT_FALSE(gameLoopRan()) << "Space resumes nothing";
   EXPECT_EQ(g.game.focusActor, player) << "the world stays until Enter";
-  EXPECT_EQ(g.game.dayClock, clock);
+  EXPECT_EQ(g.game.daytime.dayClock, clock);
 }
 
 TEST_F(TitleScreenTest, NumberKeyPressedDuringAResumedGameActsInTheSamePass) {

@@ -53,8 +53,8 @@ struct PlayedGame : ScriptedGame<FrameCanvas> {
     clock.now = 1000;
     clock.step = 40;  // every pass of the game loop is due for a tick
     // No villagers and no luring, so only the script and the Player decide what happens.
-    game.personCount = 1;
-    game.lure = 0;
+    game.settings.personCount = 1;
+    game.settings.lure = 0;
   }
 
   // Program start on blank sheets: the first world is built from the test's map.
@@ -85,7 +85,7 @@ TEST(WholeGame, WonThenNewGame) {
   row5[0] = '1';
   PlayedGame play(mapText(row5));
   Game& game = play.game;
-  game.startQuopplers = 1;
+  game.settings.startQuopplers = 1;
   play.startUp();
   // The first title pass draws its status colour and Zwackel picture; then the new game puts
   // the Zwackel at column 95, row 5.
@@ -140,14 +140,14 @@ TEST(WholeGame, WonThenNewGame) {
   EXPECT_TRUE(rateShowsWin);
   // The new game starts at the normal growth, keeps the ticker, and has its Zwackel back.
   EXPECT_EQ(tickerInNewGame, "Ticker:Zwackel vernichtet!");
-  EXPECT_EQ(game.growthThreshold, 595);
+  EXPECT_EQ(game.settings.growthThreshold, 595);
   EXPECT_EQ(game.actors.first()->actorClass(), ActorClass::Zwackel);
 }
 
 TEST(WholeGame, LostThenNewGame) {
   PlayedGame play(mapText("1"));
   Game& game = play.game;
-  game.startQuopplers = 2;  // one Quoppler
+  game.settings.startQuopplers = 2;  // one Quoppler
   play.startUp();
   // The new game's Quoppler: row 5, column 12, heading west, 1 diamond; the Zwackel far away.
   for (double v : {5.0, 12.0, 7.0, 1.0}) play.random.pushReal(v);
@@ -162,7 +162,7 @@ TEST(WholeGame, LostThenNewGame) {
   play.canvas.onFrame = [&](FrameCanvas& frame) {
     if (!frame.drewText("Ticker:")) {
       if (lostAtFrame && !newGameStarted) {
-        dayCountBefore = game.dayCount;
+        dayCountBefore = game.daytime.dayCount;
         play.keyboard.state.press(Key::Enter);
         newGameStarted = true;
       } else if (newGameStarted && tickerInNewGame.size()) {
@@ -205,7 +205,7 @@ TEST(WholeGame, LostThenNewGame) {
   // A new game brings a new Player; ticker and day count carry over.
   EXPECT_EQ(game.focusActor->kind, ActorKind::Player);
   EXPECT_EQ(tickerInNewGame, "Ticker:You are Quopped!");
-  EXPECT_EQ(game.dayCount, dayCountBefore);
+  EXPECT_EQ(game.daytime.dayCount, dayCountBefore);
 }
 
 }  // namespace

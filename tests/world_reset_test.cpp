@@ -93,8 +93,8 @@ class WorldReset : public testing::Test {
 };
 
 TEST_F(WorldReset, ANewWorldHoldsZwackelVillagersQuopplersAndPlayerInThatOrder) {
-  game.personSpeed = 2;
-  game.quopplerSpeed = 1;
+  game.settings.personSpeed = 2;
+  game.settings.quopplerSpeed = 1;
   resetWorld(game);
   auto listed = t.listed();
   ASSERT_EQ(listed.size(), 105u);
@@ -128,8 +128,8 @@ TEST_F(WorldReset, PlacesOneFewerThanAskedFor) {
     int expectedPersons, expectedQuopplers;
   } cases[] = {{100, 5, 99, 4}, {2, 50, 1, 49}, {1, 1, 0, 0}, {0, 0, 0, 0}, {-3, -1, 0, 0}};
   for (const auto& c : cases) {
-    game.personCount = c.persons;
-    game.startQuopplers = c.quopplers;
+    game.settings.personCount = c.persons;
+    game.settings.startQuopplers = c.quopplers;
     resetWorld(game);
     EXPECT_EQ(placed(ActorClass::Person).size(), static_cast<std::size_t>(c.expectedPersons))
         << c.persons;
@@ -141,8 +141,8 @@ TEST_F(WorldReset, PlacesOneFewerThanAskedFor) {
 }
 
 TEST_F(WorldReset, DrawsTheRowBeforeTheColumnThenHeadingAndDiamonds) {
-  game.personCount = 2;
-  game.startQuopplers = 2;
+  game.settings.personCount = 2;
+  game.settings.startQuopplers = 2;
   accepted(3, 7, 2.5, 4.9);
   accepted(150, 20, 8.99, 1.0);
   std::vector<RandomDraw> log;
@@ -187,8 +187,8 @@ TEST_P(Placement, JudgesTheGridAsItStoodBeforeTheReload) {
   t.fillGrid(Floor);
   game.tiles.set(3, 7, c.oldCode);
   useMap(MapText::walled().with(3, 7, c.mapCode));
-  game.personCount = 2;
-  game.startQuopplers = 0;
+  game.settings.personCount = 2;
+  game.settings.startQuopplers = 0;
   if (c.accepted) {
     accepted(3, 7, 1.5, 1.5);
   } else {
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorldReset, ThePlayerStartsAtCell5And5With20Diamonds) {
   useMap(MapText::walled().with(5, 5, '1'));
-  game.personCount = 0;
+  game.settings.personCount = 0;
   auto oldPlayer = makeActor<Player>(game);
   game.focusActor = oldPlayer;
   resetWorld(game);
@@ -238,8 +238,8 @@ TEST_F(WorldReset, ThePlayerStartsAtCell5And5With20Diamonds) {
 }
 
 TEST_F(WorldReset, TheZwackelGoesToARandomCellAtTheFrontOfTheList) {
-  game.personCount = 3;
-  game.startQuopplers = 2;
+  game.settings.personCount = 3;
+  game.settings.startQuopplers = 2;
   t.random.pushInt(7);
   t.random.pushInt(200);
   std::vector<RandomDraw> log;
@@ -265,23 +265,23 @@ TEST_F(WorldReset, TheZwackelGoesToARandomCellAtTheFrontOfTheList) {
 }
 
 TEST_F(WorldReset, SetsGrowthAndDayClockBackAndLeavesTheRestAlone) {
-  game.growthThreshold = 300;
-  game.dayClock = 123.4f;
-  game.dayCount = 7;
+  game.settings.growthThreshold = 300;
+  game.daytime.dayClock = 123.4f;
+  game.daytime.dayCount = 7;
   game.tickerText = "Zwackel vernichtet!";
-  game.greed = 42;
-  game.lure = 17;
+  game.settings.greed = 42;
+  game.settings.lure = 17;
   game.gameActive = true;
-  game.personCount = 3;
+  game.settings.personCount = 3;
   resetWorld(game);
-  EXPECT_EQ(game.growthThreshold, 595);
-  EXPECT_EQ(game.dayClock, 0.0f);
-  EXPECT_EQ(game.dayCount, 7);
+  EXPECT_EQ(game.settings.growthThreshold, 595);
+  EXPECT_EQ(game.daytime.dayClock, 0.0f);
+  EXPECT_EQ(game.daytime.dayCount, 7);
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");
-  EXPECT_EQ(game.greed, 42);
-  EXPECT_EQ(game.lure, 17);
+  EXPECT_EQ(game.settings.greed, 42);
+  EXPECT_EQ(game.settings.lure, 17);
   EXPECT_TRUE(game.gameActive);
-  EXPECT_EQ(game.personCount, 3);
+  EXPECT_EQ(game.settings.personCount, 3);
 }
 
 TEST_F(WorldReset, ReloadsTheWholeGridFromTheMap) {
@@ -289,8 +289,8 @@ TEST_F(WorldReset, ReloadsTheWholeGridFromTheMap) {
   game.tiles.set(50, 50, Diamond);
   game.tiles.set(60, 60, Wall);
   useMap(MapText::walled().with(70, 70, '2'));
-  game.personCount = 0;
-  game.startQuopplers = 0;
+  game.settings.personCount = 0;
+  game.settings.startQuopplers = 0;
   resetWorld(game);
   EXPECT_EQ(game.tiles.at(50, 50), Floor);
   EXPECT_EQ(game.tiles.at(60, 60), Floor);
@@ -301,8 +301,8 @@ TEST_F(WorldReset, ReloadsTheWholeGridFromTheMap) {
 
 TEST_F(WorldReset, TheOldActorsAreGone) {
   auto old = t.add<Person>(100, 100);
-  game.personCount = 0;
-  game.startQuopplers = 0;
+  game.settings.personCount = 0;
+  game.settings.startQuopplers = 0;
   resetWorld(game);
   auto listed = t.listed();
   EXPECT_EQ(std::find(listed.begin(), listed.end(), old), listed.end());
@@ -330,8 +330,8 @@ TEST_F(WorldReset, AGridWithoutFloorToPlaceOnPlacesNobodyAndStillFinishes) {
 TEST_F(WorldReset, OneFloorCellIsEnoughForEveryone) {
   t.fillGrid(Wall);
   game.tiles.set(198, 1, Floor);
-  game.personCount = 4;
-  game.startQuopplers = 3;
+  game.settings.personCount = 4;
+  game.settings.startQuopplers = 3;
   resetWorld(game);
   auto listed = t.listed();
   ASSERT_EQ(listed.size(), 3u + 2u + 2u);

@@ -36,7 +36,7 @@ class ZwackelTest : public testing::Test {
     viewer->x = 804;
     viewer->y = 804;
     game.focusActor = viewer;
-    game.lure = 0;
+    game.settings.lure = 0;
   }
 
   std::shared_ptr<Person> villager(int x, int y, int stepsLeft = 0) {
@@ -70,7 +70,7 @@ TEST_F(ZwackelTest, EachAttemptPicksAnIndexOverTheWholeList) {
   villager(400, 1200);
   t.add<Quoppler>(10, 10);
   t.add<Sparkle>(20, 20)->kind = ActorKind::Sparkle;
-  game.lure = 3;
+  game.settings.lure = 3;
   auto rands = randsDrawn([&] { zwackel->update(game); });
   ASSERT_EQ(rands.size(), 3u);
   for (const auto& d : rands) {
@@ -81,7 +81,7 @@ TEST_F(ZwackelTest, EachAttemptPicksAnIndexOverTheWholeList) {
 
 TEST_F(ZwackelTest, NoLureNoAttempt) {
   for (int lure : {0, -5}) {
-    game.lure = lure;
+    game.settings.lure = lure;
     auto p = villager(400, 1200);
     auto rands = randsDrawn([&] { zwackel->update(game); });
     EXPECT_TRUE(rands.empty()) << lure;
@@ -121,7 +121,7 @@ TEST_F(ZwackelTest, OnlyAHealthyVillagerAtTheEndOfItsLegIsLured) {
       person->heading = Heading::South;
       picked = person;
     }
-    game.lure = 1;
+    game.settings.lure = 1;
     t.random.pushInt(1);
     zwackel->update(game);
     if (person) {
@@ -133,7 +133,7 @@ TEST_F(ZwackelTest, OnlyAHealthyVillagerAtTheEndOfItsLegIsLured) {
 }
 
 TEST_F(ZwackelTest, APickOfTheZwackelItselfDoesNothing) {
-  game.lure = 1;
+  game.settings.lure = 1;
   t.random.pushInt(0);
   zwackel->update(game);
   EXPECT_EQ(zwackel->stepsLeft, 0);
@@ -152,7 +152,7 @@ class Lure : public ZwackelTest, public testing::WithParamInterface<LureCase> {}
 TEST_P(Lure, HeadsTheVillagerTowardsTheZwackelAndCommitsIt) {
   const LureCase& c = GetParam();
   auto p = villager(c.px, c.py);
-  game.lure = 1;
+  game.settings.lure = 1;
   t.random.pushInt(1);
   zwackel->update(game);
   EXPECT_EQ(p->heading, c.heading);
@@ -179,7 +179,7 @@ TEST_F(ZwackelTest, TheStepsAreTheAbsoluteValueOfTheSignedSum) {
   zwackel->x = 20;
   zwackel->y = 20;
   auto p = villager(300, 12);
-  game.lure = 1;
+  game.settings.lure = 1;
   t.random.pushInt(1);
   zwackel->update(game);
   EXPECT_EQ(p->heading, Heading::SouthWest);
@@ -188,7 +188,7 @@ TEST_F(ZwackelTest, TheStepsAreTheAbsoluteValueOfTheSignedSum) {
 
 TEST_F(ZwackelTest, APickThatComesUpTwiceLuresOnce) {
   auto p = villager(400, 1200);
-  game.lure = 2;
+  game.settings.lure = 2;
   t.random.pushInt(1);
   t.random.pushInt(1);
   zwackel->update(game);
@@ -199,7 +199,7 @@ TEST_F(ZwackelTest, APickThatComesUpTwiceLuresOnce) {
 TEST_F(ZwackelTest, AVillagerOneStepFromItsReplanIsLuredInTheNextTick) {
   auto p = villager(400, 1200, 1);
   p->heading = Heading::None;
-  game.lure = 1;
+  game.settings.lure = 1;
   t.random.pushInt(1);
   interactActors(game);
   EXPECT_EQ(p->stepsLeft, 0) << "seen at 1 by the Zwackel, then counted down by its own update";
@@ -213,7 +213,7 @@ TEST_F(ZwackelTest, AVillagerOneStepFromItsReplanIsLuredInTheNextTick) {
 // --- Contact ------------------------------------------------------------------------------------
 
 TEST_F(ZwackelTest, TouchingItInfectsAHealthyVillager) {
-  game.quopplerSpeed = 2;
+  game.settings.quopplerSpeed = 2;
   auto before = villager(100, 100, 5);
   auto p = villager(810, 800, 5);
   p->heading = Heading::SouthWest;
@@ -240,7 +240,7 @@ TEST_F(ZwackelTest, TouchingItInfectsAHealthyVillager) {
 }
 
 TEST_F(ZwackelTest, APlayerWithFewerThan100DiamondsIsInfected) {
-  game.quopplerSpeed = 1;
+  game.settings.quopplerSpeed = 1;
   auto player = t.add<Player>(810, 800);
   game.focusActor = player;
   player->diamonds = 99;
@@ -263,7 +263,7 @@ TEST_F(ZwackelTest, APlayerWithFewerThan100DiamondsIsInfected) {
   EXPECT_EQ(player->diamonds, 99);
   EXPECT_EQ(player->contact, nullptr);
   EXPECT_EQ(zwackel->contact, nullptr);
-  EXPECT_EQ(game.growthThreshold, 595);
+  EXPECT_EQ(game.settings.growthThreshold, 595);
 }
 
 TEST_F(ZwackelTest, APlayerWith100DiamondsDestroysIt) {
@@ -276,7 +276,7 @@ TEST_F(ZwackelTest, APlayerWith100DiamondsDestroysIt) {
 
   zwackel->update(game);
 
-  EXPECT_EQ(game.growthThreshold, 200);
+  EXPECT_EQ(game.settings.growthThreshold, 200);
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");
   auto listed = t.listed();
   ASSERT_EQ(listed.size(), 1u);
@@ -358,7 +358,7 @@ TEST_F(ZwackelTest, DestroyRemovesTheFirstEntryWhateverItIs) {
   destroyZwackel(game);
   ASSERT_EQ(t.listed().size(), 1u);
   EXPECT_EQ(t.listed()[0], second);
-  EXPECT_EQ(game.growthThreshold, 200);
+  EXPECT_EQ(game.settings.growthThreshold, 200);
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");
 }
 

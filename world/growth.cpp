@@ -11,7 +11,7 @@ namespace zw {
 namespace {
 
 void tryToMultiply(Game& game, int i, int j) {
-  if (game.random.rand(0, 600) <= game.growthThreshold) return;
+  if (game.random.rand(0, 600) <= game.settings.growthThreshold) return;
   static constexpr int kTarget[5][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {0, 0}};
   int direction = game.random.rand(0, 4);
   if (direction == 4) return;
@@ -23,7 +23,7 @@ void tryToMultiply(Game& game, int i, int j) {
 
 // Now and then a villager who has just finished a leg sets off towards this diamond.
 void greedStage(Game& game, int i, int j, int& picks) {
-  if (game.random.rand(0, 10) != 5 || picks >= game.greed) return;
+  if (game.random.rand(0, 10) != 5 || picks >= game.settings.greed) return;
   ++picks;
   int index = game.random.rand(0, static_cast<int>(game.actors.count()) - 1);
   auto person = asPerson(game.actors.valueAtIndex(static_cast<std::size_t>(index)));

@@ -45,9 +45,7 @@ void Simulation::runOneTick(std::uint64_t tick) {
   if (line.newGame) {
     // The title screen takes the preset keys, in the order 1 to 5, before it sees Enter.
     for (int level = 1; level <= 5; ++level) {
-      if (!line.presetKeys[std::size_t(level - 1)]) continue;
-      applyDifficulty(game_, level);
-      game_.gameActive = false;
+      if (line.presetKeys[std::size_t(level - 1)]) presetKeyPressed(game_, level);
     }
     startGame();
   }
@@ -61,8 +59,8 @@ RunSummary Simulation::run() {
   startUp(game_, sheets_);
   if (trace_) trace_->writeReset(game_, 0);
   if (options_.preset) applyDifficulty(game_, *options_.preset);
-  if (options_.persons) game_.personCount = *options_.persons;
-  if (options_.quopplers) game_.startQuopplers = *options_.quopplers;
+  if (options_.persons) game_.settings.personCount = *options_.persons;
+  if (options_.quopplers) game_.settings.startQuopplers = *options_.quopplers;
   startGame();
 
   auto started = std::chrono::steady_clock::now();
@@ -74,7 +72,7 @@ RunSummary Simulation::run() {
   summary.seconds = elapsed.count();
   summary.actors = game_.actors.count();
   summary.quopplersOnMap = game_.quopplersOnMap;
-  summary.dayCount = game_.dayCount;
+  summary.dayCount = game_.daytime.dayCount;
   return summary;
 }
 

@@ -56,22 +56,15 @@ void TraceWriter::appendGrid(const Game& game) {
 }
 
 void TraceWriter::appendSettings(const Game& game) {
-  const std::pair<const char*, int> values[] = {{"personCount", game.personCount},
-                                                {"startQuopplers", game.startQuopplers},
-                                                {"growthThreshold", game.growthThreshold},
-                                                {"greed", game.greed},
-                                                {"lure", game.lure},
-                                                {"quopplerSpeed", game.quopplerSpeed},
-                                                {"personSpeed", game.personSpeed}};
   line_ += '{';
-  for (const auto& [key, value] : values) {
+  forEachNumber(game.settings, [this](const char* key, int value) {
     appendString(line_, key);
     line_ += ':';
     appendInt(line_, value);
     line_ += ',';
-  }
+  });
   line_ += "\"difficultyName\":";
-  appendString(line_, game.difficultyName);
+  appendString(line_, game.settings.difficultyName);
   line_ += '}';
 }
 

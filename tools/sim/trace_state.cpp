@@ -90,13 +90,13 @@ void appendActor(std::string& out, const Actor& actor) {
 
 void appendState(std::string& out, const Game& game) {
   out += "{\"clock\":";
-  appendFloat(out, game.dayClock);
+  appendFloat(out, game.daytime.dayClock);
   out += ",\"daylight\":";
-  appendFloat(out, game.daylight);
+  appendFloat(out, game.daytime.daylight);
   out += ",\"dayCount\":";
-  appendInt(out, game.dayCount);
+  appendInt(out, game.daytime.dayCount);
   out += ",\"growthThreshold\":";
-  appendInt(out, game.growthThreshold);
+  appendInt(out, game.settings.growthThreshold);
   out += ",\"quopplersOnMap\":";
   appendInt(out, game.quopplersOnMap);
   out += ",\"tickerText\":";

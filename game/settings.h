@@ -1,0 +1,41 @@
+// The values a difficulty preset sets, kept together so that choosing a preset is one
+// assignment, and the five presets of the title screen.
+#pragma once
+
+#include <string_view>
+
+namespace zw {
+
+struct Settings {
+  std::string_view difficultyName = "Normal";
+  int personCount = 100;      // healthy villagers a world reset places
+  int startQuopplers = 5;     // Quopplers a world reset places
+  int growthThreshold = 595;  // diamonds multiply when a draw from 0..600 exceeds it
+  int greed = 100;            // budget of the greed stage of daytime growth
+  int lure = 100;             // lure attempts of the Zwackel per tick
+  int quopplerSpeed = 1;      // speed a new Quoppler gets
+  int personSpeed = 1;        // speed a new villager gets
+};
+
+// Presets 1 to 5; preset 3 is where every run starts.
+inline constexpr Settings kPresets[5] = {
+    {"Sehr Leicht (sinnlos)", 100, 0, 550, 10, 5, 1, 1},
+    {"Leicht", 100, 0, 590, 50, 50, 1, 1},
+    {"Normal", 100, 5, 595, 100, 100, 1, 1},
+    {"Schwer", 100, 50, 595, 200, 200, 1, 1},
+    {"2x QuoppSpeed", 100, 60, 599, 300, 300, 2, 1},
+};
+
+// Calls visit(name, value) for each whole-number setting, in the order of the struct.
+template <typename Visit>
+void forEachNumber(const Settings& settings, Visit&& visit) {
+  visit("personCount", settings.personCount);
+  visit("startQuopplers", settings.startQuopplers);
+  visit("growthThreshold", settings.growthThreshold);
+  visit("greed", settings.greed);
+  visit("lure", settings.lure);
+  visit("quopplerSpeed", settings.quopplerSpeed);
+  visit("personSpeed", settings.personSpeed);
+}
+
+}  // namespace zw
