@@ -15,16 +15,15 @@ void drawText(Game& game, const std::string& text, int x, int y) {
   game.canvas.drawText(text, float(x), float(y));
 }
 
+// The status lines flicker: a new random colour in every pass.
 void drawStatus(Game& game) {
-  Canvas& canvas = game.canvas;
   int red = game.random.rand(0, 255);
   int green = game.random.rand(0, 255);
   int blue = game.random.rand(0, 255);
-  canvas.setColor(red, green, blue);
+  game.canvas.setColor(red, green, blue);
   if (game.gameActive) {
     drawText(game, "Spiel Pausiert!, Leertaste zum fortfahren.", 100, 150);
     drawText(game, "oder Eingabetaste fuer ein neues Spiel!", 100, 165);
-    if (game.keyboard.keyDown(Key::Space)) runGameLoop(game);
   } else {
     drawText(game, "Eingabetaste fuer ein Neues Spiel!", 100, 150);
   }
@@ -90,6 +89,8 @@ void titleScreenPass(Game& game) {
   canvas.setScale(1, 1);
   drawText(game, "Tag/Nacht spiel fuer den Mitternachts-Codewettstreit", 100, 100);
   drawStatus(game);
+  // Space resumes a paused game right here; the rest of the pass runs once the game loop returns.
+  if (game.gameActive && game.keyboard.keyDown(Key::Space)) runGameLoop(game);
   canvas.setColor(255, 255, 255);
   for (int level = 1; level <= 5; ++level) {
     if (game.keyboard.keyHit(presetKey(level)) > 0) presetKeyPressed(game, level);
@@ -100,6 +101,8 @@ void titleScreenPass(Game& game) {
     startNewGame(game, static_cast<std::uint32_t>(game.clock.milliSecs()));
     runGameLoop(game);
   }
+  // Presented at once and redrawn straight away: nothing paces the title screen, so the status
+  // colour and the Zwackel picture change as fast as the machine draws.
   canvas.flip();
 }
 
