@@ -3,25 +3,14 @@
 
 #include "actors/world_reset.h"
 #include "game/game_state.h"
-#include "platform/text_file.h"
 #include "world/map_file.h"
 
 namespace zw {
 
-namespace {
-
-std::unique_ptr<Image> loadSheet(const char* path, int cellWidth, int cellHeight, int cells) {
-  ImageLoad load = loadAnimImage(path, cellWidth, cellHeight, 0, cells);
-  if (!load.image) throw ResourceError("cannot load " + platformPath(path) + ": " + load.error);
-  return std::move(load.image);
-}
-
-}  // namespace
-
 SpriteSheets loadSpriteSheets() {
   SpriteSheets sheets;
-  sheets.sprites = loadSheet("res\\gfx.png", 16, 16, 256);
-  sheets.tiles = loadSheet("res\\tiles.png", 8, 8, 16);
+  sheets.sprites = loadAnimImage("res\\gfx.png", 16, 16, 0, 256);
+  sheets.tiles = loadAnimImage("res\\tiles.png", 8, 8, 0, 16);
   return sheets;
 }
 

@@ -6,17 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
+#include "platform/resource_error.h"
 #include "platform/text_file.h"
 
 namespace zw {
-
-namespace {
-std::uint64_t nextSerial() {
-  static std::uint64_t made = 0;
-  return ++made;
-}
-}  // namespace
 
 std::unique_ptr<Image> Image::blank(int cellWidth, int cellHeight, int cellCount) {
   std::vector<std::uint8_t> pixels(std::size_t(cellWidth) * cellHeight * cellCount * 4, 0);
@@ -32,8 +27,7 @@ Image::Image(int width, int height, std::vector<std::uint8_t> rgba, int cellWidt
       cellWidth_(cellWidth),
       cellHeight_(cellHeight),
       firstCell_(firstCell),
-      cellCount_(cellCount),
-      serial_(nextSerial()) {}
+      cellCount_(cellCount) {}
 
 int Image::cellX(int cell) const {
   int perRow = width_ / cellWidth_;
@@ -47,49 +41,62 @@ int Image::cellY(int cell) const {
 
 namespace {
 
-ImageLoad failure(std::string why) { return {nullptr, std::move(why)}; }
-
-}  // namespace
-
-ImageLoad loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,
-                        int cellCount) {
-  if (cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) {
-    return failure("invalid cell layout");
+// Frees libpng's decoding state however the load ends.
+struct PngReader {
+  PngReader() {
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
   }
-  std::string native = platformPath(path);
-  std::FILE* file = std::fopen(native.c_str(), "rb");
-  if (!file) return failure(std::strerror(errno));
+  ~PngReader() { png_image_free(&png); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  std::string message() const { return png.message[0] ? png.message : "not a PNG file"; }
 
   png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
+};
+
+std::vector<std::uint8_t> decodePng(std::FILE* file, int& width, int& height, bool& hasAlpha) {
+  PngReader reader;
+  png_image& png = reader.png;
   if (!png_image_begin_read_from_stdio(&png, file)) {
-    std::string why = png.message[0] ? png.message : "not a PNG file";
-    png_image_free(&png);
-    std::fclose(file);
-    return failure("not a readable PNG image (" + why + ")");
+    throw std::runtime_error("not a readable PNG image (" + reader.message() + ")");
   }
   if (png.width > unsigned(kMaxImageSide) || png.height > unsigned(kMaxImageSide)) {
-    png_image_free(&png);
-    std::fclose(file);
-    return failure("image larger than " + std::to_string(kMaxImageSide) + " x " +
-                   std::to_string(kMaxImageSide) + " pixels");
+    throw std::runtime_error("image larger than " + std::to_string(kMaxImageSide) + " x " +
+                             std::to_string(kMaxImageSide) + " pixels");
   }
-  const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   png.format = PNG_FORMAT_RGBA;
-  int width = int(png.width), height = int(png.height);
+  width = int(png.width);
+  height = int(png.height);
   std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
-  bool decoded = png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) != 0;
-  std::string why = png.message;
-  png_image_free(&png);
-  std::fclose(file);
-  if (!decoded) return failure("broken PNG image (" + why + ")");
+  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+    throw std::runtime_error("broken PNG image (" + reader.message() + ")");
+  }
+  return pixels;
+}
+
+std::unique_ptr<Image> loadCells(const std::string& native, int cellWidth, int cellHeight,
+                                 int firstCell, int cellCount) {
+  if (cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) {
+    throw std::runtime_error("invalid cell layout");
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(native.c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) {
+    const int reason = errno;
+    throw std::runtime_error(std::strerror(reason));
+  }
+  int width = 0, height = 0;
+  bool hasAlpha = false;
+  std::vector<std::uint8_t> pixels = decodePng(file.get(), width, height, hasAlpha);
 
   int cells = (width / cellWidth) * (height / cellHeight);
   if (cells < firstCell + cellCount) {
-    return failure("holds " + std::to_string(cells) + " cells of " + std::to_string(cellWidth) +
-                   " x " + std::to_string(cellHeight) + ", needs " +
-                   std::to_string(firstCell + cellCount));
+    throw std::runtime_error("holds " + std::to_string(cells) + " cells of " +
+                             std::to_string(cellWidth) + " x " + std::to_string(cellHeight) +
+                             ", needs " + std::to_string(firstCell + cellCount));
   }
   if (!hasAlpha) {
     // Without an alpha channel, pure black is the see-through colour.
@@ -97,9 +104,20 @@ ImageLoad loadAnimImage(const std::string& path, int cellWidth, int cellHeight, 
       if (pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0) pixels[i + 3] = 0;
     }
   }
-  return {std::make_unique<Image>(width, height, std::move(pixels), cellWidth, cellHeight,
-                                  firstCell, cellCount),
-          {}};
+  return std::make_unique<Image>(width, height, std::move(pixels), cellWidth, cellHeight,
+                                 firstCell, cellCount);
+}
+
+}  // namespace
+
+std::unique_ptr<Image> loadAnimImage(const std::string& path, int cellWidth, int cellHeight,
+                                     int firstCell, int cellCount) {
+  const std::string native = platformPath(path);
+  try {
+    return loadCells(native, cellWidth, cellHeight, firstCell, cellCount);
+  } catch (const std::runtime_error& e) {
+    throw ResourceError("cannot load " + native + ": " + e.what());
+  }
 }
 
 }  // namespace zw

@@ -27,9 +27,9 @@ class Image {
   int cellY(int cell) const;
   // Straight (not premultiplied) RGBA, row-major, 4 bytes a pixel.
   const std::vector<std::uint8_t>& rgba() const { return rgba_; }
-  // Different for every image made and shared by its copies, so a renderer that keeps a texture
-  // per image can tell a new picture from an old one that lived at the same address.
-  std::uint64_t serial() const { return serial_; }
+  // Expires when this image is gone, so a renderer that keeps textures per image can tell a new
+  // picture from an old one that lived at the same address.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
  private:
   int width_;
@@ -39,21 +39,17 @@ class Image {
   int cellHeight_;
   int firstCell_;
   int cellCount_;
-  std::uint64_t serial_;
-};
-
-struct ImageLoad {
-  std::unique_ptr<Image> image;  // none when loading failed
-  std::string error;             // why, when it failed
+  std::shared_ptr<const void> lifetime_ = std::make_shared<const char>(0);
 };
 
 // Largest PNG side the game accepts; anything bigger is refused before any pixels are read.
 inline constexpr int kMaxImageSide = 4096;
 
-// Loads a PNG and cuts it into cells of cellWidth x cellHeight. Fails when the file cannot be
-// read or decoded, or holds fewer than firstCell + cellCount cells. In a file without an alpha
-// channel, pure black pixels become transparent. Backslashes in the path work as slashes.
-ImageLoad loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,
-                        int cellCount);
+// Loads a PNG and cuts it into cells of cellWidth x cellHeight. Throws ResourceError naming the
+// file when it cannot be read or decoded, or holds fewer than firstCell + cellCount cells. In a
+// file without an alpha channel, pure black pixels become transparent. Backslashes in the path
+// work as slashes.
+std::unique_ptr<Image> loadAnimImage(const std::string& path, int cellWidth, int cellHeight,
+                                     int firstCell, int cellCount);
 
 }  // namespace zw

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/resource_error.h"
+
 namespace zw {
 
 std::string platformPath(std::string_view path) {
@@ -14,27 +16,24 @@ std::string platformPath(std::string_view path) {
   return result;
 }
 
-std::unique_ptr<TextStream> TextStream::open(std::string_view path, std::string* error) {
-  std::string native = platformPath(path);
-  std::FILE* file = std::fopen(native.c_str(), "rb");
-  if (!file) {
-    if (error) *error = std::strerror(errno);
-    return nullptr;
+TextStream::TextStream(std::string_view path) : file_(nullptr, &std::fclose) {
+  const std::string native = platformPath(path);
+  file_.reset(std::fopen(native.c_str(), "rb"));
+  if (!file_) {
+    const int reason = errno;
+    throw ResourceError("cannot read " + native + ": " + std::strerror(reason));
   }
-  return std::unique_ptr<TextStream>(new TextStream(file));
 }
-
-TextStream::~TextStream() { std::fclose(file_); }
 
 std::string TextStream::readLine() {
   std::string line;
-  for (int c = std::getc(file_); c != EOF && c != '\n' && c != 0; c = std::getc(file_)) {
+  for (int c = std::getc(file_.get()); c != EOF && c != '\n' && c != 0; c = std::getc(file_.get())) {
     if (c != '\r') line.push_back(static_cast<char>(c));
   }
   return line;
 }
 
-bool TextStream::failed() const { return std::ferror(file_) != 0; }
+bool TextStream::failed() const { return std::ferror(file_.get()) != 0; }
 
 std::string mid(std::string_view text, int position, int count) {
   if (position < 1 || count <= 0 || static_cast<std::size_t>(position) > text.size()) return {};

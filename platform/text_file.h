@@ -14,11 +14,8 @@ std::string platformPath(std::string_view path);
 
 class TextStream {
  public:
-  // Opens a file for reading raw bytes; none when it cannot be opened (`error` says why).
-  static std::unique_ptr<TextStream> open(std::string_view path, std::string* error = nullptr);
-  ~TextStream();
-  TextStream(const TextStream&) = delete;
-  TextStream& operator=(const TextStream&) = delete;
+  // Opens a file for reading raw bytes; throws ResourceError naming it when it cannot be opened.
+  explicit TextStream(std::string_view path);
 
   // The next line: ends at a line feed, a zero byte or the end of the file, none of which is
   // part of it; carriage returns are dropped wherever they stand. At the end of the file,
@@ -28,8 +25,7 @@ class TextStream {
   bool failed() const;
 
  private:
-  explicit TextStream(std::FILE* file) : file_(file) {}
-  std::FILE* file_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 
 // The part of `text` from the 1-based `position` with at most `count` characters; "" when the

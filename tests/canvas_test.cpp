@@ -245,14 +245,13 @@ TEST_F(CanvasPixels, BlackOfAPngWithoutAlphaShowsTheBackdrop) {
   png.width = png.height = 16;
   png.format = PNG_FORMAT_RGB;
   ASSERT_NE(png_image_write_to_file(&png, file.c_str(), 0, rgb.data(), 0, nullptr), 0);
-  ImageLoad load = loadAnimImage(file, 16, 16, 0, 1);
+  std::unique_ptr<Image> image = loadAnimImage(file, 16, 16, 0, 1);
   fs::remove_all(dir);
-  ASSERT_NE(load.image, nullptr) << load.error;
 
   canvas.setColor(169, 0, 0);
   canvas.drawRect(0, 0, 96, 96);
   canvas.setColor(255, 255, 255);
-  canvas.drawImage(*load.image, 20, 20, 0);
+  canvas.drawImage(*image, 20, 20, 0);
   EXPECT_EQ(target.pixel(26, 25), rgba(169, 0, 0));
   EXPECT_EQ(target.pixel(25, 25), kWhite);
   EXPECT_EQ(target.pixel(27, 25), kWhite);

@@ -1,6 +1,7 @@
 // Checks how sprite sheets are loaded: how a PNG is cut into cells, which pixels turn
 // see-through, which colour types decode, and that broken or oversized files fail politely.
 #include "platform/image.h"
+#include "platform/resource_error.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -102,14 +103,12 @@ TEST_P(SheetLayout, CutsCellsRowMajorAndIgnoresLeftoverPixels) {
   const SheetCase& sheet = GetParam();
   std::string file = writePng("sheet.png", sheet.width, sheet.height, PNG_FORMAT_RGB,
                               blockCodedRgb(sheet.width, sheet.height));
-  ImageLoad load = loadAnimImage(file, 16, 16, 0, 256);
   if (!sheet.loads) {
-    EXPECT_EQ(load.image, nullptr);
-    EXPECT_FALSE(load.error.empty());
+    EXPECT_THROW(loadAnimImage(file, 16, 16, 0, 256), ResourceError);
     return;
   }
-  ASSERT_NE(load.image, nullptr) << load.error;
-  const Image& image = *load.image;
+  const std::unique_ptr<Image> loaded = loadAnimImage(file, 16, 16, 0, 256);
+  const Image& image = *loaded;
   EXPECT_EQ(image.cellCount(), 256);
   EXPECT_EQ(image.cellWidth(), 16);
   EXPECT_EQ(image.cellHeight(), 16);
@@ -137,32 +136,29 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetLayout,
 
 TEST_F(ImageFiles, FirstCellShiftsTheNumbering) {
   std::string file = writePng("tiles.png", 32, 16, PNG_FORMAT_RGB, blockCodedRgb(32, 16));
-  ImageLoad load = loadAnimImage(file, 8, 8, 3, 5);
-  ASSERT_NE(load.image, nullptr) << load.error;
-  EXPECT_EQ(load.image->cellCount(), 5);
-  EXPECT_EQ(load.image->cellX(0), 24);
-  EXPECT_EQ(load.image->cellY(1), 8);
-  EXPECT_EQ(load.image->cellX(1), 0);
-  EXPECT_FALSE(loadAnimImage(file, 8, 8, 3, 6).image) << "8 cells hold no cell 8";
+  std::unique_ptr<Image> image = loadAnimImage(file, 8, 8, 3, 5);
+  EXPECT_EQ(image->cellCount(), 5);
+  EXPECT_EQ(image->cellX(0), 24);
+  EXPECT_EQ(image->cellY(1), 8);
+  EXPECT_EQ(image->cellX(1), 0);
+  EXPECT_THROW(loadAnimImage(file, 8, 8, 3, 6), ResourceError) << "8 cells hold no cell 8";
 }
 
 TEST_F(ImageFiles, WithoutAlphaOnlyPureBlackTurnsTransparent) {
   const std::vector<std::uint8_t> pixels{0, 0, 0, 0, 0, 1, 1, 0, 0, 255, 255, 255};
-  ImageLoad load = loadAnimImage(writePng("rgb.png", 4, 1, PNG_FORMAT_RGB, pixels), 1, 1, 0, 4);
-  ASSERT_NE(load.image, nullptr) << load.error;
-  EXPECT_EQ(pixelAt(*load.image, 0, 0), (Rgba{0, 0, 0, 0}));
-  EXPECT_EQ(pixelAt(*load.image, 1, 0), (Rgba{0, 0, 1, 255}));
-  EXPECT_EQ(pixelAt(*load.image, 2, 0), (Rgba{1, 0, 0, 255}));
-  EXPECT_EQ(pixelAt(*load.image, 3, 0), (Rgba{255, 255, 255, 255}));
+  std::unique_ptr<Image> image = loadAnimImage(writePng("rgb.png", 4, 1, PNG_FORMAT_RGB, pixels), 1, 1, 0, 4);
+  EXPECT_EQ(pixelAt(*image, 0, 0), (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(pixelAt(*image, 1, 0), (Rgba{0, 0, 1, 255}));
+  EXPECT_EQ(pixelAt(*image, 2, 0), (Rgba{1, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(*image, 3, 0), (Rgba{255, 255, 255, 255}));
 }
 
 TEST_F(ImageFiles, WithAlphaKeepsItsOwnAlphaAndOpaqueBlack) {
   const std::vector<std::uint8_t> pixels{0, 0, 0, 255, 10, 20, 30, 128, 50, 60, 70, 0};
-  ImageLoad load = loadAnimImage(writePng("rgba.png", 3, 1, PNG_FORMAT_RGBA, pixels), 1, 1, 0, 3);
-  ASSERT_NE(load.image, nullptr) << load.error;
-  EXPECT_EQ(pixelAt(*load.image, 0, 0), (Rgba{0, 0, 0, 255}));
-  EXPECT_EQ(pixelAt(*load.image, 1, 0), (Rgba{10, 20, 30, 128}));
-  EXPECT_EQ(pixelAt(*load.image, 2, 0)[3], 0);
+  std::unique_ptr<Image> image = loadAnimImage(writePng("rgba.png", 3, 1, PNG_FORMAT_RGBA, pixels), 1, 1, 0, 3);
+  EXPECT_EQ(pixelAt(*image, 0, 0), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(*image, 1, 0), (Rgba{10, 20, 30, 128}));
+  EXPECT_EQ(pixelAt(*image, 2, 0)[3], 0);
 }
 
 struct ColourTypeCase {
@@ -179,10 +175,9 @@ class ColourTypes : public ImageFiles, public ::testing::WithParamInterface<Colo
 TEST_P(ColourTypes, DecodeToStraightRgba) {
   const ColourTypeCase& c = GetParam();
   std::string file = writePng("colours.png", 2, 1, c.format, c.pixels, c.colormap);
-  ImageLoad load = loadAnimImage(file, 1, 1, 0, 2);
-  ASSERT_NE(load.image, nullptr) << load.error;
-  EXPECT_EQ(pixelAt(*load.image, 0, 0), c.first);
-  EXPECT_EQ(pixelAt(*load.image, 1, 0), c.second);
+  std::unique_ptr<Image> image = loadAnimImage(file, 1, 1, 0, 2);
+  EXPECT_EQ(pixelAt(*image, 0, 0), c.first);
+  EXPECT_EQ(pixelAt(*image, 1, 0), c.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,11 +216,14 @@ TEST_F(ImageFiles, UnreadableFilesFailWithAReason) {
       {"a directory", dir_.string()},
   };
   for (const auto& c : cases) {
-    ImageLoad load = loadAnimImage(c.file, 16, 16, 0, 16);
-    EXPECT_EQ(load.image, nullptr) << c.name;
-    EXPECT_FALSE(load.error.empty()) << c.name;
+    try {
+      loadAnimImage(c.file, 16, 16, 0, 16);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const ResourceError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.file), std::string::npos) << error.what();
+    }
   }
-  EXPECT_NE(loadAnimImage(good, 16, 16, 0, 16).image, nullptr) << "the uncut file loads";
+  EXPECT_NO_THROW(loadAnimImage(good, 16, 16, 0, 16)) << "the uncut file loads";
 }
 
 TEST_F(ImageFiles, RefusesImagesBeyond4096PixelsASide) {
@@ -237,18 +235,19 @@ TEST_F(ImageFiles, RefusesImagesBeyond4096PixelsASide) {
   for (const auto& c : cases) {
     std::vector<std::uint8_t> pixels(std::size_t(c.width) * c.height * 3, 255);
     std::string file = writePng("big.png", c.width, c.height, PNG_FORMAT_RGB, pixels);
-    ImageLoad load = loadAnimImage(file, 1, 1, 0, 1);
-    EXPECT_EQ(load.image != nullptr, c.loads) << c.width << " x " << c.height;
-    EXPECT_EQ(load.error.empty(), c.loads) << c.width << " x " << c.height;
+    if (c.loads) {
+      EXPECT_NO_THROW(loadAnimImage(file, 1, 1, 0, 1)) << c.width << " x " << c.height;
+    } else {
+      EXPECT_THROW(loadAnimImage(file, 1, 1, 0, 1), ResourceError) << c.width << " x " << c.height;
+    }
   }
 }
 
 TEST_F(ImageFiles, BackslashesInThePathWorkAsSlashes) {
   fs::create_directory(dir_ / "res");
   writePng("res/gfx.png", 16, 16, PNG_FORMAT_RGB, blockCodedRgb(16, 16));
-  ImageLoad load = loadAnimImage(dir_.string() + "\\res\\gfx.png", 16, 16, 0, 1);
-  ASSERT_NE(load.image, nullptr) << load.error;
-  EXPECT_EQ(pixelAt(*load.image, 0, 0), (Rgba{1, 1, 200, 255}));
+  std::unique_ptr<Image> image = loadAnimImage(dir_.string() + "\\res\\gfx.png", 16, 16, 0, 1);
+  EXPECT_EQ(pixelAt(*image, 0, 0), (Rgba{1, 1, 200, 255}));
 }
 
 TEST_F(ImageFiles, RejectsCellLayoutsWithoutCells) {
@@ -257,10 +256,9 @@ TEST_F(ImageFiles, RejectsCellLayoutsWithoutCells) {
     int cellWidth, cellHeight, firstCell, cellCount;
   } cases[] = {{0, 16, 0, 1}, {16, 0, 0, 1}, {16, 16, -1, 1}, {16, 16, 0, 0}, {32, 16, 0, 1}};
   for (const auto& c : cases) {
-    ImageLoad load = loadAnimImage(file, c.cellWidth, c.cellHeight, c.firstCell, c.cellCount);
-    EXPECT_EQ(load.image, nullptr)
+    EXPECT_THROW(loadAnimImage(file, c.cellWidth, c.cellHeight, c.firstCell, c.cellCount),
+                 ResourceError)
         << c.cellWidth << " " << c.cellHeight << " " << c.firstCell << " " << c.cellCount;
-    EXPECT_FALSE(load.error.empty());
   }
 }
 

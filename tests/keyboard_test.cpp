@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "platform/resource_error.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/window.h"
 #include "support/printers.h"
 
@@ -134,9 +139,11 @@ TEST(GameKeyForTest, MapsTheKeysTheGameUses) {
 class WindowEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    window_ = Window::open(600, 600, &error);
-    if (!window_) GTEST_SKIP() << "no window on this video driver: " << error;
+    try {
+      window_ = Window::open(600, 600);
+    } catch (const ResourceError& error) {
+      GTEST_SKIP() << "no window on this video driver: " << error.what();
+    }
   }
 
   static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -241,7 +248,7 @@ TEST_F(WindowEvents, RequestsToCloseAreIgnored) {
   EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 0)
       << "the request was read and dropped";
   // The window is still there and still draws.
-  SdlCanvas& canvas = window_->canvas();
+  auto& canvas = dynamic_cast<SdlCanvas&>(window_->canvas());
   canvas.cls();
   canvas.setColor(10, 20, 30);
   canvas.drawRect(0, 0, 600, 600);

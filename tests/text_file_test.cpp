@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/resource_error.h"
+
 namespace zw {
 namespace {
 
@@ -43,14 +45,12 @@ class ReadLineBytes : public TextFiles, public ::testing::WithParamInterface<Lin
 
 TEST_P(ReadLineBytes, SplitIntoLinesThenGiveEmptyForever) {
   const LineCase& c = GetParam();
-  std::string error;
-  auto stream = TextStream::open(write("lines.txt", c.bytes), &error);
-  ASSERT_NE(stream, nullptr) << error;
+  TextStream stream(write("lines.txt", c.bytes));
   for (std::size_t i = 0; i < c.lines.size(); ++i) {
-    EXPECT_EQ(stream->readLine(), c.lines[i]) << "line " << i;
+    EXPECT_EQ(stream.readLine(), c.lines[i]) << "line " << i;
   }
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(stream->readLine(), "") << "past the end, call " << i;
-  EXPECT_FALSE(stream->failed());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(stream.readLine(), "") << "past the end, call " << i;
+  EXPECT_FALSE(stream.failed());
 }
 
 using namespace std::string_literals;
@@ -72,25 +72,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextFiles, LongLinesComeBackWhole) {
   const std::string row(5000, '1');
-  auto stream = TextStream::open(write("long.txt", row + "\n" + row));
-  ASSERT_NE(stream, nullptr);
-  EXPECT_EQ(stream->readLine(), row);
-  EXPECT_EQ(stream->readLine(), row);
+  TextStream stream(write("long.txt", row + "\n" + row));
+  EXPECT_EQ(stream.readLine(), row);
+  EXPECT_EQ(stream.readLine(), row);
 }
 
-TEST_F(TextFiles, MissingFileGivesNoStreamAndAReason) {
-  std::string error;
-  EXPECT_EQ(TextStream::open((dir_ / "map.txt").string(), &error), nullptr);
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(TextStream::open((dir_ / "map.txt").string()), nullptr) << "the reason is optional";
+TEST_F(TextFiles, MissingFileIsAResourceErrorNamingTheFileAndTheReason) {
+  const std::string path = (dir_ / "map.txt").string();
+  try {
+    TextStream stream(path);
+    FAIL() << "opened a missing file";
+  } catch (const ResourceError& error) {
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("No such file"), std::string::npos) << error.what();
+  }
 }
 
 TEST_F(TextFiles, BackslashesInThePathWorkAsSlashes) {
   fs::create_directory(dir_ / "res");
   write("res/map.txt", "1201\n");
-  auto stream = TextStream::open(dir_.string() + "\\res\\map.txt");
-  ASSERT_NE(stream, nullptr);
-  EXPECT_EQ(stream->readLine(), "1201");
+  TextStream stream(dir_.string() + "\\res\\map.txt");
+  EXPECT_EQ(stream.readLine(), "1201");
   EXPECT_EQ(platformPath("res\\gfx.png"), "res/gfx.png");
   EXPECT_EQ(platformPath("res/map.txt"), "res/map.txt");
 }

@@ -9,16 +9,14 @@ namespace zw {
 void loadMap(Game& game) { readMapFile(game.mapPath, game.tiles); }
 
 void readMapFile(const std::string& path, TileGrid& tiles) {
-  std::string reason;
-  auto stream = TextStream::open(path, &reason);
-  if (!stream) throw ResourceError("cannot read map file " + path + ": " + reason);
+  TextStream stream(path);
   for (int row = 0; row < tiles.rows(); ++row) {
-    std::string line = stream->readLine();
+    std::string line = stream.readLine();
     for (int column = 0; column < tiles.columns(); ++column) {
       tiles.set(column, row, toInt(mid(line, column + 1, 1)));
     }
   }
-  if (stream->failed()) throw ResourceError("cannot read map file " + path + ": read error");
+  if (stream.failed()) throw ResourceError("cannot read map file " + path + ": read error");
 }
 
 }  // namespace zw

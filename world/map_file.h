@@ -1,20 +1,14 @@
 // Reading the map file into the tile grid.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/resource_error.h"
 
 namespace zw {
 
 struct Game;
 class TileGrid;
-
-// A resource the game cannot run without is missing or broken; the message names the file
-// and the reason.
-class ResourceError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Refills the whole grid from game.mapPath. Throws ResourceError when the file cannot be read.
 void loadMap(Game& game);

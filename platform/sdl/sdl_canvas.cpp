@@ -5,24 +5,17 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/resource_error.h"
 
 namespace zw {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-SdlCanvas::~SdlCanvas() {
-  for (auto& entry : textures_) {
-    for (SDL_Texture* texture : entry.second.cells) {
-      if (texture) SDL_DestroyTexture(texture);
-    }
-  }
-  if (font_) SDL_DestroyTexture(font_);
 }
 
 void SdlCanvas::cls() {
@@ -40,23 +33,18 @@ void SdlCanvas::drawRect(float x, float y, float width, float height) {
 }
 
 SDL_Texture* SdlCanvas::cellTexture(const Image& image, int cell) {
-  auto found = textures_.find(&image);
-  if (found != textures_.end() && found->second.serial != image.serial()) {
-    // The image these textures were made for is gone; a new one lives at its address.
-    for (SDL_Texture* texture : found->second.cells) {
-      if (texture) SDL_DestroyTexture(texture);
-    }
-    textures_.erase(found);
-    found = textures_.end();
+  CachedImage& cached = textures_[&image];
+  if (cached.image.expired()) {
+    // New, or the image these textures were made for is gone and another lives at its address.
+    cached.image = image.lifetime();
+    cached.cells.clear();
+    cached.cells.resize(std::size_t(image.cellCount()));
   }
-  if (found == textures_.end()) {
-    found = textures_.emplace(&image, CachedImage{image.serial(), {}}).first;
-    found->second.cells.assign(std::size_t(image.cellCount()), nullptr);
-  }
-  SDL_Texture*& texture = found->second.cells[std::size_t(cell)];
-  if (texture) return texture;
-  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              image.cellWidth(), image.cellHeight());
+  SdlTexturePtr& slot = cached.cells[std::size_t(cell)];
+  if (slot) return slot.get();
+  slot.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                               image.cellWidth(), image.cellHeight()));
+  SDL_Texture* texture = slot.get();
   if (texture) {
     std::size_t corner = (std::size_t(image.cellY(cell)) * std::size_t(image.width()) +
                           std::size_t(image.cellX(cell))) *
@@ -90,7 +78,7 @@ void SdlCanvas::drawImageRect(const Image& image, float x, float y, float width,
 }
 
 SDL_Texture* SdlCanvas::fontTexture() {
-  if (font_) return font_;
+  if (font_) return font_.get();
   constexpr int glyphs = font::kLastCode - font::kFirstCode + 1;
   constexpr int w = glyphs * font::kGlyphWidth, h = font::kGlyphHeight;
   std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4, 0);
@@ -107,14 +95,15 @@ SDL_Texture* SdlCanvas::fontTexture() {
       }
     }
   }
-  font_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  font_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
   if (font_) {
-    SDL_UpdateTexture(font_, nullptr, pixels.data(), w * 4);
-    SDL_SetTextureBlendMode(font_, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(font_.get(), nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(font_.get(), SDL_BLENDMODE_BLEND);
     // Big letters stay crisp pixel art.
-    SDL_SetTextureScaleMode(font_, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(font_.get(), SDL_ScaleModeNearest);
   }
-  return font_;
+  return font_.get();
 }
 
 void SdlCanvas::drawText(std::string_view text, float x, float y) {
@@ -141,20 +130,16 @@ std::vector<std::uint8_t> SdlCanvas::readPixels() {
   return pixels;
 }
 
-OffscreenTarget::OffscreenTarget(int width, int height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-  canvas_ = new SdlCanvas(renderer_, width, height);
-}
-
-OffscreenTarget::~OffscreenTarget() {
-  delete canvas_;
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
+OffscreenTarget::OffscreenTarget(int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+  if (!surface_) throw ResourceError(std::string("cannot make a surface: ") + SDL_GetError());
+  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!renderer_) throw ResourceError(std::string("cannot draw on a surface: ") + SDL_GetError());
+  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), width, height);
 }
 
 std::uint32_t OffscreenTarget::pixel(int x, int y) {
-  SDL_RenderFlush(renderer_);
+  SDL_RenderFlush(renderer_.get());
   const auto* row =
       static_cast<const std::uint8_t*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch;
   const std::uint8_t* p = row + std::ptrdiff_t(x) * 4;
@@ -163,7 +148,7 @@ std::uint32_t OffscreenTarget::pixel(int x, int y) {
 }
 
 bool OffscreenTarget::savePng(const char* path) {
-  SDL_RenderFlush(renderer_);
+  SDL_RenderFlush(renderer_.get());
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;

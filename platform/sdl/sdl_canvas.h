@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/sdl/sdl_ptrs.h"
 
 namespace zw {
 
@@ -17,7 +18,6 @@ class SdlCanvas : public Canvas {
  public:
   // Draws with `renderer`, which must outlive the canvas; `width` x `height` is its output size.
   SdlCanvas(SDL_Renderer* renderer, int width, int height);
-  ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
@@ -44,22 +44,20 @@ class SdlCanvas : public Canvas {
   int height_;
   // A texture for each cell, so smoothing a stretched cell never samples its neighbours.
   struct CachedImage {
-    std::uint64_t serial;
-    std::vector<SDL_Texture*> cells;
+    std::weak_ptr<const void> image;  // expired: the image these cells were made from is gone
+    std::vector<SdlTexturePtr> cells;
   };
   // Keyed by image address; remade when another image takes over that address.
   std::unordered_map<const Image*, CachedImage> textures_;
-  SDL_Texture* font_ = nullptr;
+  SdlTexturePtr font_;
 };
 
 // A headless drawing target: an SDL software renderer on a memory surface. Needs no video
 // driver at all.
 class OffscreenTarget {
  public:
+  // Throws ResourceError when SDL cannot make the surface or its renderer.
   OffscreenTarget(int width, int height);
-  ~OffscreenTarget();
-  OffscreenTarget(const OffscreenTarget&) = delete;
-  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   SdlCanvas& canvas() { return *canvas_; }
   // RGBA of one pixel of the back buffer.
@@ -68,9 +66,9 @@ class OffscreenTarget {
   bool savePng(const char* path);
 
  private:
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
-  SdlCanvas* canvas_;
+  SdlSurfacePtr surface_;
+  SdlRendererPtr renderer_;
+  std::unique_ptr<SdlCanvas> canvas_;
 };
 
 }  // namespace zw

@@ -1,11 +1,17 @@
 // The SDL window, its events and its clock.
 #include "platform/sdl/window.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+
+#include "platform/resource_error.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_canvas.h"
 
 namespace zw {
 
-std::unique_ptr<Window> Window::open(int width, int height, std::string* error) {
+Window::VideoSubsystem::VideoSubsystem() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Probing for a Wayland compositor that is not there prints noise of its own; only look for
@@ -14,8 +20,7 @@ std::unique_ptr<Window> Window::open(int width, int height, std::string* error) 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
-    return nullptr;
+    throw ResourceError(std::string("no display available (") + SDL_GetError() + ")");
   }
   // Without a display SDL falls back to drivers that show nothing; unless one was asked for
   // by name, that means there is no screen to play on.
@@ -25,57 +30,39 @@ std::unique_ptr<Window> Window::open(int width, int height, std::string* error) 
       driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
   if (invisible && !(requested && SDL_strcasecmp(requested, driver) == 0)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (error) *error = "no display available (set DISPLAY, or run under Xvfb)";
-    return nullptr;
+    throw ResourceError("no display available (set DISPLAY, or run under Xvfb)");
   }
-  std::unique_ptr<Window> window(new Window);
+}
+
+Window::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+std::unique_ptr<Window> Window::open(int width, int height) {
+  try {
+    return std::unique_ptr<Window>(new Window(width, height));
+  } catch (const ResourceError& e) {
+    throw ResourceError(std::string("cannot open the game window: ") + e.what());
+  }
+}
+
+Window::Window(int width, int height) {
   // The game sets no window title.
-  window->window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                     height, SDL_WINDOW_SHOWN);
-  if (!window->window_) {
-    if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
-    return nullptr;
-  }
+  window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                 height, SDL_WINDOW_SHOWN));
+  if (!window_) throw ResourceError(std::string("cannot open a window (") + SDL_GetError() + ")");
   // No vertical-blank wait: frames are presented the moment they are ready.
-  window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!window->renderer_) {
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!window->renderer_) {
-    if (error) *error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
-    return nullptr;
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    throw ResourceError(std::string("cannot draw into the window (") + SDL_GetError() + ")");
   }
   // On high-density screens the drawable may be larger than the window: draw in window pixels.
-  SDL_RenderSetLogicalSize(window->renderer_, width, height);
-  window->canvas_ = std::make_unique<SdlCanvas>(window->renderer_, width, height);
-  return window;
+  SDL_RenderSetLogicalSize(renderer_.get(), width, height);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), width, height);
 }
 
-Window::~Window() {
-  canvas_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+Window::~Window() = default;
 
-std::optional<Key> gameKeyFor(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_1: return Key::Digit1;
-    case SDLK_2: return Key::Digit2;
-    case SDLK_3: return Key::Digit3;
-    case SDLK_4: return Key::Digit4;
-    case SDLK_5: return Key::Digit5;
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    default: return std::nullopt;
-  }
-}
+Canvas& Window::canvas() { return *canvas_; }
 
 void Window::pumpEvents() {
   SDL_Event event;

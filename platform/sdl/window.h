@@ -1,30 +1,31 @@
 // The game window over SDL2: opening it, its renderer, and the events it delivers (keys,
-// focus changes; requests to close are ignored).
+// focus changes; requests to close are ignored). Nothing of SDL shows through this header.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
-#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_ptrs.h"
 
 namespace zw {
+
+class SdlCanvas;
 
 class Window {
  public:
   // Opens a window of width x height drawable pixels with a back buffer, presenting without
-  // waiting for the vertical blank. Returns none, with `error` set, when no window can be opened
-  // (for instance without a display).
-  static std::unique_ptr<Window> open(int width, int height, std::string* error);
+  // waiting for the vertical blank. Throws ResourceError when no window can be opened (for
+  // instance without a display).
+  static std::unique_ptr<Window> open(int width, int height);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  SdlCanvas& canvas() { return *canvas_; }
+  Canvas& canvas();
   Keyboard& keyboard() { return keyboard_; }
   Clock& clock() { return clock_; }
 
@@ -47,19 +48,23 @@ class Window {
     std::int32_t milliSecs() override;
     void idle() override;
   };
+  // Starts SDL's video and ends it again after everything else of the window is gone.
+  struct VideoSubsystem {
+    VideoSubsystem();
+    ~VideoSubsystem();
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+  };
+  Window(int width, int height);
 
-  Window() = default;
-
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  VideoSubsystem video_;
+  SdlWindowPtr window_;
+  SdlRendererPtr renderer_;
   std::unique_ptr<SdlCanvas> canvas_;
   KeyState keys_;
   WindowKeyboard keyboard_{*this};
   SystemClock clock_;
 };
-
-// The game's key for an SDL key, or none for keys the game does not know.
-std::optional<Key> gameKeyFor(SDL_Keycode key);
 
 // Shows an error in a message box when a display exists; always writes it to standard error.
 void reportFatal(const std::string& message);

@@ -13,7 +13,7 @@
 #include "tools/sim/simulation.h"
 #include "tools/sim/trace.h"
 #include "tools/sim/trace_output.h"
-#include "world/map_file.h"
+#include "platform/resource_error.h"
 
 namespace {
 
