@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "game/game_state.h"
+#include "game/sheet_layout.h"
 
 namespace zw {
 
@@ -38,7 +39,7 @@ void Actor::draw(Game& game) {
   const Person& focus = *game.focusActor;
   int sx = x - 8 - focus.x + game.screenWidth / 2;
   int sy = y - 8 - focus.y + game.screenHeight / 2;
-  game.canvas.drawImage(*game.spriteSheet, float(sx), float(sy), kindCode(kind) * 8 + animFrame);
+  game.canvas.drawImage(*game.spriteSheet, float(sx), float(sy), spriteCell(kindCode(kind), animFrame));
 }
 
 void Actor::update(Game&) {}

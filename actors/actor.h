@@ -32,7 +32,7 @@ class Actor {
   virtual ActorClass actorClass() const { return ActorClass::Actor; }
   bool isPerson() const;
 
-  // Draws the sprite cell kind x 8 + animFrame centred on the actor, relative to the focus.
+  // Draws the sprite cell of its kind and animFrame centred on the actor, relative to the focus.
   virtual void draw(Game& game);
   virtual void update(Game& game);
 

@@ -32,8 +32,8 @@ void spawnOnFloor(Game& game, int n, int speed) {
     int column = static_cast<int>(game.random.rnd(1, game.mapWidth - 1));
     if (game.tiles.at(column, row) != Floor) continue;
     auto actor = makeActor<T>(game);
-    actor->x = 8 * column + 4;
-    actor->y = 8 * row + 4;
+    actor->x = tileCentre(column);
+    actor->y = tileCentre(row);
     actor->heading = headingFromCode(static_cast<int>(game.random.rnd(1, 9)));
     actor->diamonds = static_cast<int>(game.random.rnd(1, 8));
     actor->speed = speed;
@@ -62,8 +62,8 @@ void resetWorld(Game& game) {
   player->x = 40;
   player->y = 40;
   auto zwackel = makeActor<Zwackel>(game);
-  zwackel->x = game.random.rand(1, game.mapWidth) * 8 + 4;
-  zwackel->y = game.random.rand(1, game.mapWidth) * 8 + 4;
+  zwackel->x = tileCentre(game.random.rand(1, game.mapWidth));
+  zwackel->y = tileCentre(game.random.rand(1, game.mapWidth));
   zwackel->kind = ActorKind::Zwackel;
   zwackel->reach = 16;
   game.actors.addFirst(zwackel);

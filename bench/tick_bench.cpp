@@ -5,6 +5,7 @@
 #include "actors/world_reset.h"
 #include "game/game_loop.h"
 #include "game/game_state.h"
+#include "game/startup.h"
 #include "world/growth.h"
 
 namespace zw {
@@ -13,8 +14,8 @@ namespace {
 // A headless game on the shipped map with `persons` villagers and a Normal share of Quopplers.
 struct BenchGame {
   explicit BenchGame(int persons) {
-    game.spriteSheet = sprites.get();
-    game.tileSheet = tiles.get();
+    game.spriteSheet = sheets.sprites.get();
+    game.tileSheet = sheets.tiles.get();
     game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
     game.settings.personCount = persons;
     game.settings.startQuopplers = persons / 20;
@@ -27,8 +28,7 @@ struct BenchGame {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
-  std::unique_ptr<Image> sprites = Image::blank(16, 16, 256);
-  std::unique_ptr<Image> tiles = Image::blank(8, 8, 16);
+  SpriteSheets sheets = blankSpriteSheets();
   Game game{{canvas, keyboard, clock, random}};
 };
 

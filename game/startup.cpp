@@ -3,14 +3,22 @@
 
 #include "actors/world_reset.h"
 #include "game/game_state.h"
+#include "game/sheet_layout.h"
 #include "world/map_file.h"
 
 namespace zw {
 
 SpriteSheets loadSpriteSheets() {
   SpriteSheets sheets;
-  sheets.sprites = loadAnimImage("res\\gfx.png", 16, 16, 0, 256);
-  sheets.tiles = loadAnimImage("res\\tiles.png", 8, 8, 0, 16);
+  sheets.sprites = loadAnimImage("res\\gfx.png", kSpriteCellSize, kSpriteCellSize, 0, kSpriteCells);
+  sheets.tiles = loadAnimImage("res\\tiles.png", kTileCellSize, kTileCellSize, 0, kTileCells);
+  return sheets;
+}
+
+SpriteSheets blankSpriteSheets() {
+  SpriteSheets sheets;
+  sheets.sprites = Image::blank(kSpriteCellSize, kSpriteCellSize, kSpriteCells);
+  sheets.tiles = Image::blank(kTileCellSize, kTileCellSize, kTileCells);
   return sheets;
 }
 

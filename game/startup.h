@@ -17,6 +17,9 @@ struct SpriteSheets {
 // Loads both sheets; throws ResourceError naming the file and the reason.
 SpriteSheets loadSpriteSheets();
 
+// Sheets of transparent cells laid out like the real ones, for runs whose pictures nobody sees.
+SpriteSheets blankSpriteSheets();
+
 // Hands the sheets to the game, selects alpha blending and builds the first world, which is
 // never played but already needs the map file.
 void startUp(Game& game, const SpriteSheets& sheets);

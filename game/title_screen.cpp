@@ -6,6 +6,7 @@
 #include "actors/world_reset.h"
 #include "game/game_loop.h"
 #include "game/game_state.h"
+#include "game/sheet_layout.h"
 
 namespace zw {
 
@@ -44,16 +45,18 @@ void drawMissionAndTips(Game& game) {
   Canvas& canvas = game.canvas;
   drawText(game, "Mission:", 100, 300);
   drawText(game, "Finde und vernichte die Zwackel", 100, 320);
-  canvas.drawImageRect(*game.spriteSheet, 100, 340, 50, 50, 32 + game.random.rand(0, 6));
+  // Any frame of the Zwackel's animation but the last.
+  int zwackelFrame = game.random.rand(0, kAnimationFrames - 2);
+  canvas.drawImageRect(*game.spriteSheet, 100, 340, 50, 50, kZwackelCells + zwackelFrame);
   drawText(game, "Du must mindestens 100 Diamanten besitzen,", 155, 345);
   drawText(game, "und dich mit der Zwackel vereinen.", 155, 360);
   drawText(game, "Vorzugsweise am tage....", 155, 375);
   drawText(game, "Tipps:", 100, 390);
-  canvas.drawImageRect(*game.tileSheet, 100, 410, 20, 20, 2);
+  canvas.drawImageRect(*game.tileSheet, 100, 410, 20, 20, Diamond);
   drawText(game, "Diamanten vermehren sich, wenn sie in der Sonne liegen!", 120, 415);
-  canvas.drawImageRect(*game.spriteSheet, 100, 430, 20, 20, 0);
+  canvas.drawImageRect(*game.spriteSheet, 100, 430, 20, 20, kPersonCells);
   drawText(game, "Pass auf, die Leute sammeln die Diamanten gerne ein...", 120, 435);
-  canvas.drawImageRect(*game.spriteSheet, 100, 450, 20, 20, 16);
+  canvas.drawImageRect(*game.spriteSheet, 100, 450, 20, 20, kQuopplerCells);
   drawText(game, "Quopp breitet sich aus.", 120, 455);
   drawText(game, "Wenn eine gequoppte Person eine normale Person beruert:", 110, 475);
   drawText(game, "+ Halbieren sich die Diamanten der normalen Person", 120, 485);

@@ -5,6 +5,7 @@
 
 #include "actors/zwackel.h"
 #include "game/game_state.h"
+#include "game/sheet_layout.h"
 
 namespace zw {
 
@@ -47,11 +48,10 @@ void drawHud(Game& game) {
   Canvas& canvas = game.canvas;
   canvas.setAlpha(1.0f);
   canvas.setColor(255, 255, 255);
-  int barCell = 239 + static_cast<int>(game.daytime.dayClock / 15.0f);
-  canvas.drawImageRect(*game.spriteSheet, 0, 0, 600, 40, barCell);
-  canvas.drawImage(*game.tileSheet, 10, 10, 2);
+  canvas.drawImageRect(*game.spriteSheet, 0, 0, 600, 40, timeBarCell(game.daytime.dayClock));
+  canvas.drawImage(*game.tileSheet, 10, 10, Diamond);
   canvas.drawText(labelled(":", game.focusActor->diamonds), 20, 8);
-  canvas.drawImage(*game.spriteSheet, float(game.screenWidth - 150), 8, 16);
+  canvas.drawImage(*game.spriteSheet, float(game.screenWidth - 150), 8, kQuopplerCells);
   canvas.drawText(labelled(":", game.quopplersOnMap), float(game.screenWidth - 140), 10);
   canvas.drawText(labelled("Day: ", game.daytime.dayCount), float(game.screenWidth - 80), 10);
   canvas.drawText("Ticker:" + game.tickerText, 60, 8);

@@ -66,6 +66,12 @@ class ScriptedKeyboard : public Keyboard {
   int keyHit(Key key) override { return state.takeHits(key); }
   int pendingHits(Key key) const override { return state.pendingHits(key); }
 
+  // A short press and release: counted until the key is next asked about.
+  void tap(Key key) {
+    state.press(key);
+    state.release(key);
+  }
+
   KeyState state;
 };
 

@@ -1,7 +1,6 @@
 // Many days of play on a full-size map: live actor objects stay bounded and none outlives the
 // game; under the sanitizer build the leak checker and use-after-free checks confirm it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "actors/world_reset.h"
 #include "game/game_loop.h"
 #include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace zw {
 namespace {
@@ -48,19 +48,12 @@ std::string writeMap(const fs::path& file) {
 }
 
 TEST(ActorLifetime, ALongRunKeepsTheLiveActorsBoundedAndLeavesNoneBehind) {
-  struct TempDir {
-    fs::path path = fs::temp_directory_path() / ("zwackel-lifetime-" + std::to_string(::getpid()));
-    TempDir() { fs::create_directories(path); }
-    ~TempDir() {
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-    }
-  } dir;
+  test::TempDir dir;
   const long before = Actor::liveCount();
   auto t = std::make_unique<TestGame>();
   t->canvas.keep = false;
   Game& game = t->game;
-  game.mapPath = writeMap(dir.path / "map.txt");
+  game.mapPath = writeMap(dir.path() / "map.txt");
   // A reset places one fewer than asked for: 100 villagers and 5 Quopplers.
   game.settings.personCount = 101;
   game.settings.startQuopplers = 6;

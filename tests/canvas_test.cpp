@@ -2,7 +2,6 @@
 // target: clearing, rectangles, colour and alpha, sprite cells, stretched cells and text.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -13,19 +12,19 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "support/temp_dir.h"
+#include "support/png_file.h"
+#include "support/colour.h"
 
 namespace zw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::rgba;
 
 constexpr std::uint32_t kBlack = 0x000000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
-constexpr std::uint32_t rgba(int red, int green, int blue, int alpha = 255) {
-  return (std::uint32_t(red) << 24) | (std::uint32_t(green) << 16) | (std::uint32_t(blue) << 8) |
-         std::uint32_t(alpha);
-}
 int redOf(std::uint32_t pixel) { return int(pixel >> 24); }
 int greenOf(std::uint32_t pixel) { return int((pixel >> 16) & 0xFF); }
 int blueOf(std::uint32_t pixel) { return int((pixel >> 8) & 0xFF); }
@@ -234,19 +233,12 @@ TEST_F(CanvasPixels, ANewImageInPlaceOfAnOldOneShowsItsOwnPixels) {
 }
 
 TEST_F(CanvasPixels, BlackOfAPngWithoutAlphaShowsTheBackdrop) {
-  std::string dir = (fs::temp_directory_path() / "zw_canvas_XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
-  const std::string file = dir + "/sprite.png";
+  test::TempDir dir;
+  const std::string file = (dir.path() / "sprite.png").string();
   std::vector<std::uint8_t> rgb(std::size_t{16} * 16 * 3, 255);
   rgb[(5 * 16 + 6) * 3 + 0] = rgb[(5 * 16 + 6) * 3 + 1] = rgb[(5 * 16 + 6) * 3 + 2] = 0;
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = png.height = 16;
-  png.format = PNG_FORMAT_RGB;
-  ASSERT_NE(png_image_write_to_file(&png, file.c_str(), 0, rgb.data(), 0, nullptr), 0);
+  test::writePng(file, 16, 16, PNG_FORMAT_RGB, rgb);
   std::unique_ptr<Image> image = loadAnimImage(file, 16, 16, 0, 1);
-  fs::remove_all(dir);
 
   canvas.setColor(169, 0, 0);
   canvas.drawRect(0, 0, 96, 96);

@@ -217,7 +217,7 @@ TEST_F(GameLoopTest, TicksNeedMoreThan30MillisecondsAlsoAcrossTheClockWrap) {
 }
 
 TEST_F(GameLoopTest, EscapeBeforeTheFirstPassLeavesAtOnce) {
-  g.tap(Key::Escape);
+  g.keyboard.tap(Key::Escape);
   runGameLoop(g.game);
   EXPECT_TRUE(g.canvas.calls.empty());
   EXPECT_EQ(g.game.daytime.dayClock, 0.0f);
@@ -228,7 +228,7 @@ TEST_F(GameLoopTest, EscapeAfterTheClearLeavesWithoutPresentingIt) {
   g.clock.step = 31;  // every pass finds a tick due
   int reads = 0;
   g.clock.onRead = [&] {
-    if (++reads == 2) g.tap(Key::Escape);  // while the second pass reads the clock
+    if (++reads == 2) g.keyboard.tap(Key::Escape);  // while the second pass reads the clock
   };
   runGameLoop(g.game);
   EXPECT_EQ(g.canvas.frames, 1);

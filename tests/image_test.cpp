@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <stdlib.h>
 
 #include <array>
 #include <cstring>
@@ -14,6 +13,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "support/temp_dir.h"
+#include "support/png_file.h"
 
 namespace zw {
 namespace {
@@ -25,13 +26,6 @@ using Rgba = std::array<std::uint8_t, 4>;
 // A scratch folder of PNG files, gone after each test.
 class ImageFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zw_image_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
   // Writes `pixels` (channels given by `format`) as a PNG; a colour-mapped format takes
@@ -39,20 +33,8 @@ class ImageFiles : public ::testing::Test {
   std::string writePng(const std::string& name, int width, int height, png_uint_32 format,
                        const std::vector<std::uint8_t>& pixels,
                        const std::vector<std::uint8_t>& colormap = {}) const {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(width);
-    png.height = png_uint_32(height);
-    png.format = format;
-    if (!colormap.empty()) {
-      png.colormap_entries = png_uint_32(colormap.size() / PNG_IMAGE_SAMPLE_CHANNELS(format));
-    }
     std::string file = path(name);
-    EXPECT_NE(png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0,
-                                      colormap.empty() ? nullptr : colormap.data()),
-              0)
-        << png.message;
+    test::writePng(file, width, height, format, pixels, colormap);
     return file;
   }
 
@@ -67,7 +49,8 @@ class ImageFiles : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path dir_;
+  test::TempDir scratch_;
+  const fs::path& dir_ = scratch_.path();
 };
 
 Rgba pixelAt(const Image& image, int x, int y) {

@@ -270,7 +270,7 @@ TEST_F(InteractionPass, DrawsTheSpriteCentredOnTheActorRelativeToTheFocus) {
   interactActors(game);
   auto images = t.canvas.of(DrawCall::Op::Image);
   ASSERT_EQ(images.size(), 1u);
-  EXPECT_EQ(images[0].image, t.sprites.get());
+  EXPECT_EQ(images[0].image, t.sheets.sprites.get());
   EXPECT_EQ(images[0].cell, 2 * 8 + 3);
   EXPECT_FLOAT_EQ(images[0].x, -400 - 8 + 300);
   EXPECT_FLOAT_EQ(images[0].y, 10 - 8 + 300);

@@ -74,7 +74,7 @@ TEST_F(QuopplerTest, FadesWithTheDaylight) {
 TEST_F(QuopplerTest, HalfDaylightDrawsWithEightBitAlpha191) {
   AlphaCanvas canvas;
   Game fading{{canvas, t.keyboard, t.clock, t.random}};
-  fading.spriteSheet = t.sprites.get();
+  fading.spriteSheet = t.sheets.sprites.get();
   auto viewer = makeActor<Player>(fading);
   fading.focusActor = viewer;
   fading.daytime.daylight = 0.5f;

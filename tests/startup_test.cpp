@@ -14,29 +14,15 @@
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 #include "world/map_file.h"
+#include "support/png_file.h"
 
 namespace zw {
 namespace {
 
 // Writes an opaque grey PNG of width x height pixels.
-void writePng(const std::filesystem::path& path, int width, int height) {
-  std::filesystem::create_directories(path.parent_path());
-  std::vector<png_byte> pixels(std::size_t(width) * height * 4, 128);
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(width);
-  image.height = png_uint_32(height);
-  image.format = PNG_FORMAT_RGBA;
-  ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr))
-      << image.message;
-}
-
-SpriteSheets blankSheets() {
-  SpriteSheets sheets;
-  sheets.sprites = Image::blank(16, 16, 256);
-  sheets.tiles = Image::blank(8, 8, 16);
-  return sheets;
+void writeGreyPng(const std::filesystem::path& path, int width, int height) {
+  test::writePng(path.string(), width, height, PNG_FORMAT_RGBA,
+                 std::vector<std::uint8_t>(std::size_t(width) * height * 4, 128));
 }
 
 class StartUpTest : public ::testing::Test {
@@ -49,7 +35,7 @@ class StartUpTest : public ::testing::Test {
 
   test::TestGame t;
   test::TempDir dir;
-  SpriteSheets sheets = blankSheets();
+  SpriteSheets sheets = blankSpriteSheets();
 };
 
 TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
@@ -124,8 +110,8 @@ TEST(LoadSpriteSheetsTest, MissingOrShortSheetIsAResourceErrorNamingTheFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempDir dir;
-    if (c.gfxWidth > 0) writePng(dir.path() / "res" / "gfx.png", c.gfxWidth, c.gfxHeight);
-    if (c.tilesWidth > 0) writePng(dir.path() / "res" / "tiles.png", c.tilesWidth, c.tilesHeight);
+    if (c.gfxWidth > 0) writeGreyPng(dir.path() / "res" / "gfx.png", c.gfxWidth, c.gfxHeight);
+    if (c.tilesWidth > 0) writeGreyPng(dir.path() / "res" / "tiles.png", c.tilesWidth, c.tilesHeight);
     test::WorkingDirectory inDir(dir.path());
     try {
       SpriteSheets loaded = loadSpriteSheets();

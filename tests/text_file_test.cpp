@@ -3,7 +3,6 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/resource_error.h"
+#include "support/temp_dir.h"
 
 namespace zw {
 namespace {
@@ -19,20 +19,12 @@ namespace fs = std::filesystem;
 
 class TextFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zw_text_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string write(const std::string& name, const std::string& bytes) const {
-    const std::string file = (dir_ / name).string();
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
+    return scratch_.write(name, bytes);
   }
 
-  fs::path dir_;
+  test::TempDir scratch_;
+  const fs::path& dir_ = scratch_.path();
 };
 
 struct LineCase {

@@ -94,7 +94,7 @@ class TitleScreenTest : public ::testing::Test {
     g.afterFrame(g.canvas.frames + 1, [this, duringTheGame] {
       if (duringTheGame) duringTheGame();
       g.keyboard.state.release(Key::Enter);
-      g.tap(Key::Escape);
+      g.keyboard.tap(Key::Escape);
     });
     pass();
     ASSERT_EQ(gameTicks(), 1);
@@ -216,7 +216,7 @@ TEST_F(TitleScreenTest, EachNumberKeyAppliesItsPreset) {
   };
   for (const Preset& preset : presets) {
     SCOPED_TRACE(preset.name);
-    g.tap(preset.key);
+    g.keyboard.tap(preset.key);
     pass();
     expectPresetBlock(preset);
   }
@@ -232,7 +232,7 @@ TEST_F(TitleScreenTest, SeveralNumberKeysInOnePassApplyInTheOrder1To5) {
   } cases[] = {
       {{Key::Digit5, Key::Digit1, Key::Digit3}, "2x QuoppSpeed"}, {{Key::Digit4, Key::Digit2}, "Schwer"}, {{Key::Digit2, Key::Digit1}, "Leicht"}};
   for (const auto& c : cases) {
-    for (Key key : c.pressed) g.tap(key);
+    for (Key key : c.pressed) g.keyboard.tap(key);
     pass();
     EXPECT_EQ(g.game.settings.difficultyName, c.decides);
   }
@@ -271,7 +271,7 @@ TEST_F(TitleScreenTest, SpaceResumesAPausedGameWithoutResetOrSeed) {
   g.keyboard.state.press(Key::Space);
   g.afterFrame(g.canvas.frames + 1, [this] {
     g.keyboard.state.release(Key::Space);
-    g.tap(Key::Escape);
+    g.keyboard.tap(Key::Escape);
   });
   pass();
   EXPECT_EQ(gameTicks(), 1);
@@ -302,7 +302,7 @@ TEST_F(TitleScreenTest, NumberKeyDropsAPausedGame) {
   playOneTickOfANewGame();
   const auto player = g.game.focusActor;
   const float clock = g.game.daytime.dayClock;
-  g.tap(Key::Digit2);
+  g.keyboard.tap(Key::Digit2);
   pass();
   EXPECT_TRUE(pausedLineShown()) << "the status line is drawn before the keys are read";
   EXPECT_FALSE(g.game.gameActive);
@@ -320,9 +320,9 @@ TEST_F(TitleScreenTest, NumberKeyPressedDuringAResumedGameActsInTheSamePass) {
   playOneTickOfANewGame();
   g.keyboard.state.press(Key::Space);
   g.afterFrame(g.canvas.frames + 1, [this] {
-    g.tap(Key::Digit4);
+    g.keyboard.tap(Key::Digit4);
     g.keyboard.state.release(Key::Space);
-    g.tap(Key::Escape);
+    g.keyboard.tap(Key::Escape);
   });
   pass();
   EXPECT_EQ(gameTicks(), 1);
@@ -331,7 +331,7 @@ TEST_F(TitleScreenTest, NumberKeyPressedDuringAResumedGameActsInTheSamePass) {
 }
 
 TEST_F(TitleScreenTest, RateLineShowsTheGamesGrowthAfterReturning) {
-  g.tap(Key::Digit1);
+  g.keyboard.tap(Key::Digit1);
   pass();
   EXPECT_EQ(rateLine(), "Mitoserate der Diamanten:50");
   playOneTickOfANewGame();
@@ -344,7 +344,7 @@ TEST_F(TitleScreenTest, RateLineShowsTheGamesGrowthAfterReturning) {
 }
 
 TEST_F(TitleScreenTest, EscapeEndsTheTitleScreen) {
-  g.tap(Key::Escape);
+  g.keyboard.tap(Key::Escape);
   runTitleScreen(g.game);
   EXPECT_EQ(g.canvas.frames, 0) << "the test is made before the first pass";
 
@@ -357,7 +357,7 @@ TEST_F(TitleScreenTest, EscapeThatLeavesAGameDoesNotEndTheProgram) {
   g.keyboard.state.press(Key::Enter);
   g.afterFrame(1, [this] {  // the game's first frame
     g.keyboard.state.release(Key::Enter);
-    g.tap(Key::Escape);
+    g.keyboard.tap(Key::Escape);
   });
   g.tapAfterFrame(3, Key::Escape);  // the second title frame after the game
   runTitleScreen(g.game);

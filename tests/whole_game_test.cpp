@@ -60,18 +60,14 @@ struct PlayedGame : ScriptedGame<FrameCanvas> {
   // Program start on blank sheets: the first world is built from the test's map.
   void startUp() {
     zw::startUp(game, {});
-    game.spriteSheet = sprites.get();
-    game.tileSheet = tileImage.get();
+    game.spriteSheet = sheets.sprites.get();
+    game.tileSheet = sheets.tiles.get();
   }
 
   int countTiles(int code) const {
     int n = 0;
     for (int v : game.tiles.cells()) n += v == code;
     return n;
-  }
-  void tap(Key key) {
-    keyboard.state.press(key);
-    keyboard.state.release(key);
   }
 
   TempDir dir;
@@ -105,7 +101,7 @@ TEST(WholeGame, WonThenNewGame) {
         play.keyboard.state.press(Key::Enter);
         newGameStarted = true;
       } else if (newGameStarted && gameFrames > 0) {
-        play.tap(Key::Escape);  // leaves the title screen: the program would end here
+        play.keyboard.tap(Key::Escape);  // leaves the title screen: the program would end here
       }
       return;
     }
@@ -113,7 +109,7 @@ TEST(WholeGame, WonThenNewGame) {
     play.keyboard.state.release(Key::Enter);
     if (newGameStarted) {
       tickerInNewGame = frame.findText("Ticker:")->text;
-      play.tap(Key::Escape);
+      play.keyboard.tap(Key::Escape);
       return;
     }
     play.keyboard.state.press(Key::D);
@@ -125,9 +121,9 @@ TEST(WholeGame, WonThenNewGame) {
     if (wonAtFrame && gameFrames == wonAtFrame + 200) {
       diamondsLater = play.countTiles(Diamond);
       play.keyboard.state.release(Key::D);
-      play.tap(Key::Escape);
+      play.keyboard.tap(Key::Escape);
     }
-    if (gameFrames > 5000) play.tap(Key::Escape);  // the win never came: give up
+    if (gameFrames > 5000) play.keyboard.tap(Key::Escape);  // the win never came: give up
   };
   runTitleScreen(game);
 
@@ -166,7 +162,7 @@ TEST(WholeGame, LostThenNewGame) {
         play.keyboard.state.press(Key::Enter);
         newGameStarted = true;
       } else if (newGameStarted && tickerInNewGame.size()) {
-        play.tap(Key::Escape);
+        play.keyboard.tap(Key::Escape);
       }
       return;
     }
@@ -174,7 +170,7 @@ TEST(WholeGame, LostThenNewGame) {
     play.keyboard.state.release(Key::Enter);
     if (newGameStarted) {
       tickerInNewGame = frame.findText("Ticker:")->text;
-      play.tap(Key::Escape);
+      play.keyboard.tap(Key::Escape);
       return;
     }
     // The Player walks east into the Quoppler again and again.
@@ -186,15 +182,15 @@ TEST(WholeGame, LostThenNewGame) {
       counterShowsQuoppler = counter && counter->text == ":0";
       // The view is centred on the Quoppler now: its sprite sits in the middle of the window.
       for (const DrawCall& call : frame.of(DrawCall::Op::Image)) {
-        if (call.image == play.sprites.get() && call.cell >= 16 && call.cell <= 23 &&
+        if (call.image == play.sheets.sprites.get() && call.cell >= 16 && call.cell <= 23 &&
             call.x == 292 && call.y == 292) {
           viewFollowsQuoppler = true;
         }
       }
       play.keyboard.state.release(Key::D);
-      play.tap(Key::Escape);
+      play.keyboard.tap(Key::Escape);
     }
-    if (gameFrames > 5000) play.tap(Key::Escape);
+    if (gameFrames > 5000) play.keyboard.tap(Key::Escape);
   };
   runTitleScreen(game);
 

@@ -3,7 +3,6 @@
 #include "actors/world_reset.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "actors/quoppler.h"
 #include "actors/zwackel.h"
 #include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace zw {
 namespace {
@@ -48,23 +48,12 @@ struct MapText {
 
 class WorldReset : public testing::Test {
  protected:
-  WorldReset() {
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '-');  // parameterised names hold a slash
-    dir = fs::temp_directory_path() / ("zwackel-reset-" + std::to_string(::getpid()) + "-" + test);
-    fs::create_directories(dir);
-    useMap(MapText::walled());
-  }
-  ~WorldReset() override {
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
+  WorldReset() { useMap(MapText::walled()); }
 
   void useMap(const MapText& map) {
-    fs::path file = dir / ("map" + std::to_string(++maps) + ".txt");
-    std::ofstream out(file, std::ios::binary);
-    for (const auto& row : map.rows) out << row << '\n';
-    game.mapPath = file.string();
+    std::string text;
+    for (const auto& row : map.rows) text += row + '\n';
+    game.mapPath = dir.write("map" + std::to_string(++maps) + ".txt", text);
   }
 
   // Scripts one candidate cell and, if it is to be accepted, the heading and diamonds drawn next.
@@ -88,7 +77,7 @@ class WorldReset : public testing::Test {
 
   TestGame t;
   Game& game = t.game;
-  fs::path dir;
+  test::TempDir dir;
   int maps = 0;
 };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool writePng(const std::filesystem::path& path, const art::Canvas& canvas) {
+bool writePng(const std::filesystem::path& path, const art::Picture& canvas) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(canvas.width());

@@ -18,7 +18,7 @@ void tryToMultiply(Game& game, int i, int j) {
   int column = i + kTarget[direction][0], row = j + kTarget[direction][1];
   if (game.tiles.at(column, row) != Floor) return;
   game.tiles.set(column, row, Diamond);
-  Sparkle::spawnAt(game, 8 * column + 4, 8 * row + 4);
+  Sparkle::spawnAt(game, tileCentre(column), tileCentre(row));
 }
 
 // Now and then a villager who has just finished a leg sets off towards this diamond.

@@ -25,14 +25,14 @@ void forVisibleCells(Game& game, DrawCell&& drawCell) {
 
 void drawGround(Game& game) {
   forVisibleCells(game, [&](int code, float sx, float sy) {
-    if (code == Floor || code > Wall) game.canvas.drawImage(*game.tileSheet, sx, sy, 0);
+    if (code == Floor || code > Wall) game.canvas.drawImage(*game.tileSheet, sx, sy, Floor);
   });
 }
 
 void drawMapFeatures(Game& game) {
   forVisibleCells(game, [&](int code, float sx, float sy) {
-    if (code == Wall) game.canvas.drawImage(*game.tileSheet, sx, sy, 1);
-    if (code == Diamond) game.canvas.drawImage(*game.tileSheet, sx, sy, 2);
+    if (code == Wall) game.canvas.drawImage(*game.tileSheet, sx, sy, Wall);
+    if (code == Diamond) game.canvas.drawImage(*game.tileSheet, sx, sy, Diamond);
   });
 }
 

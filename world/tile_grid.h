@@ -11,6 +11,9 @@ enum TileCode : int { Floor = 0, Wall = 1, Diamond = 2 };
 
 inline constexpr int kTileSize = 8;
 
+// The world pixel at the centre of a tile column or row, where actors are placed.
+constexpr int tileCentre(int cell) { return kTileSize * cell + kTileSize / 2; }
+
 class TileGrid {
  public:
   TileGrid(int columns, int rows) : columns_(columns), rows_(rows), cells_(std::size_t(columns) * std::size_t(rows), Floor) {}

@@ -22,6 +22,11 @@ struct Colour {
 inline Colour colourOf(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 // A back-buffer pixel as the headless target reports it: 0xRRGGBBAA.
+constexpr std::uint32_t rgba(int red, int green, int blue, int alpha = 255) {
+  return (std::uint32_t(red) << 24) | (std::uint32_t(green) << 16) | (std::uint32_t(blue) << 8) |
+         std::uint32_t(alpha);
+}
+
 inline Colour colourOfPixel(std::uint32_t rgba) {
   return {int(rgba >> 24), int((rgba >> 16) & 0xFF), int((rgba >> 8) & 0xFF)};
 }

@@ -25,14 +25,14 @@ std::unique_ptr<Image> solidCells(int cellWidth, int cellHeight, int cellCount,
 }
 
 PixelGame::PixelGame() {
-  game.spriteSheet = sprites.get();
-  game.tileSheet = tileImage.get();
+  game.spriteSheet = sheets.sprites.get();
+  game.tileSheet = sheets.tiles.get();
   game.canvas.cls();
 }
 
 void PixelGame::useTiles(std::unique_ptr<Image> tiles) {
-  tileImage = std::move(tiles);
-  game.tileSheet = tileImage.get();
+  sheets.tiles = std::move(tiles);
+  game.tileSheet = sheets.tiles.get();
 }
 
 bool PixelGame::findLit(int left, int top, int right, int bottom, int* x, int* y) {

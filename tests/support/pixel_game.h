@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/startup.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "support/colour.h"
 
@@ -23,8 +24,7 @@ struct PixelGame {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   ScriptedRandom random;
-  std::unique_ptr<Image> sprites = Image::blank(16, 16, 256);
-  std::unique_ptr<Image> tileImage = Image::blank(8, 8, 16);
+  SpriteSheets sheets = blankSpriteSheets();
   Game game{{target.canvas(), keyboard, clock, random}};
 
   Colour at(int x, int y) { return colourOfPixel(target.pixel(x, y)); }

@@ -54,7 +54,7 @@ class RecordingCanvas : public Canvas {
   void reset() { calls.clear(); }
 
   std::vector<DrawCall> calls;
-  // When set, only this many calls are kept (long runs).
+  // Cleared for long runs that would otherwise keep millions of calls: nothing is recorded.
   bool keep = true;
 
  private:

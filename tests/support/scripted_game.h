@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/game_state.h"
+#include "game/startup.h"
 #include "support/printers.h"
 
 namespace zw::test {
@@ -14,16 +15,15 @@ template <typename CanvasType, typename ClockType = ScriptedClock,
           typename RandomType = ScriptedRandom>
 struct ScriptedGame {
   ScriptedGame() {
-    game.spriteSheet = sprites.get();
-    game.tileSheet = tileImage.get();
+    game.spriteSheet = sheets.sprites.get();
+    game.tileSheet = sheets.tiles.get();
   }
 
   CanvasType canvas;
   ScriptedKeyboard keyboard;
   ClockType clock;
   RandomType random;
-  std::unique_ptr<Image> sprites = Image::blank(16, 16, 256);
-  std::unique_ptr<Image> tileImage = Image::blank(8, 8, 16);
+  SpriteSheets sheets = blankSpriteSheets();
   Game game{{canvas, keyboard, clock, random}};
 };
 

@@ -13,13 +13,8 @@ void WatchedCanvas::flip() {
   for (auto& action : actions) action();
 }
 
-void WatchedGame::tap(Key key) {
-  keyboard.state.press(key);
-  keyboard.state.release(key);
-}
-
 void WatchedGame::tapAfterFrame(int frame, Key key) {
-  afterFrame(frame, [this, key] { tap(key); });
+  afterFrame(frame, [this, key] { keyboard.tap(key); });
 }
 
 void WatchedGame::afterFrame(int frame, std::function<void()> action) {
@@ -28,7 +23,7 @@ void WatchedGame::afterFrame(int frame, std::function<void()> action) {
 
 void WatchedGame::giveUpAfterClockReads(int reads) {
   clock.onRead = [this, left = reads]() mutable {
-    if (--left < 0) tap(Key::Escape);
+    if (--left < 0) keyboard.tap(Key::Escape);
   };
 }
 

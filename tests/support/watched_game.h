@@ -47,8 +47,6 @@ class WatchedRandom : public ScriptedRandom {
 };
 
 struct WatchedGame : ScriptedGame<WatchedCanvas, WatchedClock, WatchedRandom> {
-  // A short press and release, counted until the game next asks about the key.
-  void tap(Key key);
   // The user taps `key` once the given frame (counted from 1) has been presented.
   void tapAfterFrame(int frame, Key key);
   void afterFrame(int frame, std::function<void()> action);

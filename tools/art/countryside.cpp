@@ -6,7 +6,7 @@ namespace art {
 namespace {
 
 // A hedged field with openings in its north and south hedges.
-void hedgedField(TileGrid& grid, Area hedge, int northGap, int southGap) {
+void hedgedField(MapDraft& grid, Area hedge, int northGap, int southGap) {
   grid.frame(hedge, 1);
   grid.fill({hedge.x0 + northGap, hedge.y0, hedge.x0 + northGap + 2, hedge.y0}, kFloor);
   grid.fill({hedge.x0 + southGap, hedge.y1, hedge.x0 + southGap + 2, hedge.y1}, kFloor);
@@ -14,7 +14,7 @@ void hedgedField(TileGrid& grid, Area hedge, int northGap, int southGap) {
 
 }  // namespace
 
-void buildStartMeadow(TileGrid& grid) {
+void buildStartMeadow(MapDraft& grid) {
   // The cottage next to the starting spot, with a table and some savings.
   grid.frame({12, 2, 21, 9}, 1);
   grid.fill({16, 9, 17, 9}, kFloor);
@@ -33,7 +33,7 @@ void buildStartMeadow(TileGrid& grid) {
   grid.fill({20, 22, 21, 22}, kWall);
 }
 
-void buildCountryside(TileGrid& grid, SeededRandom& random) {
+void buildCountryside(MapDraft& grid, SeededRandom& random) {
   // Farm fields between the ruined hamlet and the castle road.
   hedgedField(grid, {80, 70, 96, 88}, 6, 10);
   hedgedField(grid, {98, 70, 114, 88}, 3, 12);
@@ -76,7 +76,7 @@ void buildCountryside(TileGrid& grid, SeededRandom& random) {
   }
 
   // Diamonds lost in the grass all over the land.
-  scatterDiamonds(grid, {1, 1, TileGrid::kLast - 1, TileGrid::kLast - 1}, 130, random);
+  scatterDiamonds(grid, {1, 1, MapDraft::kLast - 1, MapDraft::kLast - 1}, 130, random);
 }
 
 }  // namespace art

@@ -22,7 +22,7 @@ struct Coverage {
 // Paints `layer` over the cell; `layer` maps a point in pixel units (pixel centres at n + 0.5)
 // to the colour and coverage of that layer there.
 template <typename Layer>
-void paintLayer(Canvas& c, Layer layer) {
+void paintLayer(Picture& c, Layer layer) {
   for (int y = 0; y < c.height(); ++y) {
     for (int x = 0; x < c.width(); ++x) {
       double r = 0, g = 0, b = 0, total = 0;
@@ -58,8 +58,8 @@ double ray(double u, double v, double length, double width) {
 
 }  // namespace
 
-Canvas paintSparkleFrame(int frame) {
-  Canvas c(kSpriteCell, kSpriteCell);
+Picture paintSparkleFrame(int frame) {
+  Picture c(kSpriteCell, kSpriteCell);
   // Frame 0 is never on screen; the flash grows to its peak at frame 4 and fades out.
   constexpr std::array<double, kAnimationFrames> kSize{0.0, 2.5, 4.5, 6.5, 7.5, 6.5, 4.5, 2.5};
   constexpr std::array<double, kAnimationFrames> kStrength{0.0, 1.0, 1.0, 1.0, 1.0, 0.9, 0.7, 0.5};
@@ -86,8 +86,8 @@ Canvas paintSparkleFrame(int frame) {
   return c;
 }
 
-Canvas paintZwackelFrame(int frame) {
-  Canvas c(kSpriteCell, kSpriteCell);
+Picture paintZwackelFrame(int frame) {
+  Picture c(kSpriteCell, kSpriteCell);
   double phase = 2.0 * kPi * frame / kAnimationFrames;
   double pulse = std::sin(phase);
   const double cx = 8.0, cy = 6.2;

@@ -4,41 +4,45 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "game/sheet_layout.h"
+#include "picture.h"
 
 namespace art {
 
-constexpr int kSpriteCell = 16;
-constexpr int kSpriteSheetSize = 256;
-constexpr int kSpriteCellsPerRow = kSpriteSheetSize / kSpriteCell;
-constexpr int kAnimationFrames = 8;
+// The cells the game draws from, as the game itself numbers them.
+using zw::kAnimationFrames;
+using zw::kPersonCells;
+using zw::kPlayerCells;
+using zw::kQuopplerCells;
+using zw::kSparkleCells;
+using zw::kTimeBarCells;
+using zw::kTimeBarFirstCell;
+using zw::kZwackelCells;
 
-constexpr int kTileCell = 8;
-constexpr int kTileSheetSize = 32;
+constexpr int kSpriteCell = zw::kSpriteCellSize;
+constexpr int kSpriteCellsPerRow = 16;  // a square sheet of 16 x 16 cells
+constexpr int kSpriteSheetSize = kSpriteCellsPerRow * kSpriteCell;
+static_assert(kSpriteCellsPerRow * kSpriteCellsPerRow == zw::kSpriteCells);
 
-// Sprite sheet cells the game relies on.
-constexpr int kPersonCells = 0;
-constexpr int kPlayerCells = 8;
-constexpr int kQuopplerCells = 16;
-constexpr int kSparkleCells = 24;
-constexpr int kZwackelCells = 32;
-constexpr int kTimeBarFirstCell = 239;
-constexpr int kTimeBarCells = 16;
+constexpr int kTileCell = zw::kTileCellSize;
+constexpr int kTileCellsPerRow = 4;  // a square sheet of 4 x 4 cells
+constexpr int kTileSheetSize = kTileCellsPerRow * kTileCell;
+static_assert(kTileCellsPerRow * kTileCellsPerRow == zw::kTileCells);
 
 // One 16 x 16 frame of each walker (frame 0..7 of the walk cycle).
-Canvas paintPersonFrame(int frame);
-Canvas paintPlayerFrame(int frame);
-Canvas paintQuopplerFrame(int frame);
+Picture paintPersonFrame(int frame);
+Picture paintPlayerFrame(int frame);
+Picture paintQuopplerFrame(int frame);
 
 // One 16 x 16 frame of the flash shown for growth and cures (frame 0 stays empty).
-Canvas paintSparkleFrame(int frame);
+Picture paintSparkleFrame(int frame);
 // One 16 x 16 frame of the pulsing lure creature.
-Canvas paintZwackelFrame(int frame);
+Picture paintZwackelFrame(int frame);
 // One 16 x 16 sky for the time bar; step 0 is dawn, step 15 the end of the night.
-Canvas paintSkyCell(int step);
+Picture paintSkyCell(int step);
 
-Canvas paintSpriteSheet();
-Canvas paintTileSheet();
+Picture paintSpriteSheet();
+Picture paintTileSheet();
 
 // The world as text rows of '0' Floor, '1' Wall, '2' Diamond.
 std::vector<std::string> buildWorldMap();

@@ -12,7 +12,7 @@
 namespace art {
 namespace {
 
-constexpr int kN = TileGrid::kSize;
+constexpr int kN = MapDraft::kSize;
 constexpr std::size_t kCells = static_cast<std::size_t>(kN) * kN;
 constexpr std::array<Cell, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
@@ -26,11 +26,11 @@ Cell cellOf(std::size_t index) {
 }
 
 bool isInterior(int x, int y) {
-  return x > 0 && y > 0 && x < TileGrid::kLast && y < TileGrid::kLast;
+  return x > 0 && y > 0 && x < MapDraft::kLast && y < MapDraft::kLast;
 }
 
 // Ground cells that can be walked to from the start, through ground only.
-CellFlags walkableFrom(const TileGrid& grid, Cell start) {
+CellFlags walkableFrom(const MapDraft& grid, Cell start) {
   CellFlags seen(kCells, 0);
   std::deque<Cell> queue{start};
   seen[indexOf(start.x, start.y)] = 1;
@@ -50,7 +50,7 @@ CellFlags walkableFrom(const TileGrid& grid, Cell start) {
 
 // Breaks through the fewest walls from one sealed ground cell to walkable ground, searching
 // with stepping onto ground free and stepping through a wall costing one.
-void tunnelOut(TileGrid& grid, const CellFlags& walkable, Cell from) {
+void tunnelOut(MapDraft& grid, const CellFlags& walkable, Cell from) {
   constexpr int kUnvisited = std::numeric_limits<int>::max();
   std::vector<int> cost(kCells, kUnvisited);
   std::vector<std::size_t> cameFrom(kCells, kCells);
@@ -87,7 +87,7 @@ void tunnelOut(TileGrid& grid, const CellFlags& walkable, Cell from) {
   }
 }
 
-bool nearWalkable(const TileGrid& grid, const CellFlags& walkable, int x, int y) {
+bool nearWalkable(const MapDraft& grid, const CellFlags& walkable, int x, int y) {
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
       if (grid.inside(x + dx, y + dy) && walkable[indexOf(x + dx, y + dy)]) return true;
@@ -97,9 +97,9 @@ bool nearWalkable(const TileGrid& grid, const CellFlags& walkable, int x, int y)
 }
 
 // Tunnels out of the first sealed pocket found; false when there is none.
-bool openOnePocket(TileGrid& grid, const CellFlags& walkable) {
-  for (int y = 1; y < TileGrid::kLast; ++y) {
-    for (int x = 1; x < TileGrid::kLast; ++x) {
+bool openOnePocket(MapDraft& grid, const CellFlags& walkable) {
+  for (int y = 1; y < MapDraft::kLast; ++y) {
+    for (int x = 1; x < MapDraft::kLast; ++x) {
       if (grid.at(x, y) != kWall && !walkable[indexOf(x, y)]) {
         tunnelOut(grid, walkable, {x, y});
         return true;
@@ -111,12 +111,12 @@ bool openOnePocket(TileGrid& grid, const CellFlags& walkable) {
 
 // The lure creature can land on any cell from 1 to the far edge, border walls included; turns
 // walls that lie too deep into ground. Returns whether anything changed.
-bool thinDeepWalls(TileGrid& grid, const CellFlags& walkable) {
+bool thinDeepWalls(MapDraft& grid, const CellFlags& walkable) {
   bool changed = false;
   for (int y = 1; y < kN; ++y) {
     for (int x = 1; x < kN; ++x) {
       if (nearWalkable(grid, walkable, x, y)) continue;
-      grid.put(std::min(x, TileGrid::kLast - 1), std::min(y, TileGrid::kLast - 1), kFloor);
+      grid.put(std::min(x, MapDraft::kLast - 1), std::min(y, MapDraft::kLast - 1), kFloor);
       changed = true;
     }
   }
@@ -125,7 +125,7 @@ bool thinDeepWalls(TileGrid& grid, const CellFlags& walkable) {
 
 }  // namespace
 
-bool makeEverythingReachable(TileGrid& grid, int startX, int startY) {
+bool makeEverythingReachable(MapDraft& grid, int startX, int startY) {
   constexpr int kMostRounds = 1000;
   for (int round = 0; round < kMostRounds; ++round) {
     CellFlags walkable = walkableFrom(grid, {startX, startY});

@@ -6,7 +6,7 @@ namespace {
 
 // A one-cell-thick house with a two-cell doorway in the middle of the chosen side
 // (0 north, 1 east, 2 south, 3 west).
-void house(TileGrid& grid, Area walls, int doorSide, int doorOffset) {
+void house(MapDraft& grid, Area walls, int doorSide, int doorOffset) {
   grid.frame(walls, 1);
   int midX = (walls.x0 + walls.x1) / 2 + doorOffset;
   int midY = (walls.y0 + walls.y1) / 2 + doorOffset;
@@ -28,7 +28,7 @@ void house(TileGrid& grid, Area walls, int doorSide, int doorOffset) {
 
 }  // namespace
 
-void buildVillage(TileGrid& grid, SeededRandom& random) {
+void buildVillage(MapDraft& grid, SeededRandom& random) {
   // The fence, with gates towards the meadow, the fields and the castle road.
   const Area fence{32, 3, 104, 66};
   grid.frame(fence, 1);
@@ -78,7 +78,7 @@ void buildVillage(TileGrid& grid, SeededRandom& random) {
   }
 }
 
-void buildCastle(TileGrid& grid, SeededRandom& random) {
+void buildCastle(MapDraft& grid, SeededRandom& random) {
   const Area curtain{118, 8, 192, 90};
   grid.frame(curtain, 2);
   grid.fill({118, 44, 119, 48}, kFloor);  // west gate, facing the village
@@ -130,7 +130,7 @@ void buildCastle(TileGrid& grid, SeededRandom& random) {
   scatterDiamonds(grid, {121, 23, 189, 74}, 12, random);
 }
 
-void buildTemple(TileGrid& grid, SeededRandom& random) {
+void buildTemple(MapDraft& grid, SeededRandom& random) {
   const Area hall{124, 112, 188, 186};
   grid.frame(hall, 2);
   grid.fill({154, 112, 157, 113}, kFloor);  // north door

@@ -60,8 +60,8 @@ constexpr std::array<Star, 7> kStars{
 
 }  // namespace
 
-Canvas paintSkyCell(int step) {
-  Canvas c(kSpriteCell, kSpriteCell);
+Picture paintSkyCell(int step) {
+  Picture c(kSpriteCell, kSpriteCell);
   double clock = (step + 0.5) * kClockPerCell;
   SkyKey sky = skyAt(clock);
 

@@ -4,15 +4,15 @@
 namespace art {
 namespace {
 
-void placeCell(Canvas& sheet, int cell, const Canvas& frame) {
+void placeCell(Picture& sheet, int cell, const Picture& frame) {
   sheet.paste(frame, (cell % kSpriteCellsPerRow) * kSpriteCell,
               (cell / kSpriteCellsPerRow) * kSpriteCell);
 }
 
 }  // namespace
 
-Canvas paintSpriteSheet() {
-  Canvas sheet(kSpriteSheetSize, kSpriteSheetSize);
+Picture paintSpriteSheet() {
+  Picture sheet(kSpriteSheetSize, kSpriteSheetSize);
   for (int frame = 0; frame < kAnimationFrames; ++frame) {
     placeCell(sheet, kPersonCells + frame, paintPersonFrame(frame));
     placeCell(sheet, kPlayerCells + frame, paintPlayerFrame(frame));

@@ -13,11 +13,11 @@ namespace {
 constexpr int kFloorTile = 0;
 constexpr int kWallTile = 1;
 constexpr int kDiamondTile = 2;
-constexpr int kTilesPerRow = kTileSheetSize / kTileCell;
+constexpr int kTilesPerRow = kTileCellsPerRow;
 
 // Mossy ground with a few blades of grass; quiet enough not to show its repeat over big fields.
-Canvas paintFloor() {
-  Canvas c(kTileCell, kTileCell);
+Picture paintFloor() {
+  Picture c(kTileCell, kTileCell);
   SeededRandom random(0x5eed'f100);
   const Rgba base{70, 96, 54, 255};
   for (int y = 0; y < kTileCell; ++y) {
@@ -35,8 +35,8 @@ Canvas paintFloor() {
 }
 
 // Two courses of bricks per tile, offset by half a brick, in dark mortar.
-Canvas paintWall() {
-  Canvas c(kTileCell, kTileCell);
+Picture paintWall() {
+  Picture c(kTileCell, kTileCell);
   const Rgba mortar{70, 66, 66, 255};
   const Rgba stone{146, 142, 136, 255};
   c.fillRect(0, 0, kTileCell, kTileCell, mortar);
@@ -64,7 +64,7 @@ Canvas paintWall() {
 }
 
 // A cut gem on a clear background, drawn over the ground and used as the diamond icon.
-Canvas paintDiamond() {
+Picture paintDiamond() {
   constexpr std::array<std::string_view, kTileCell> kGem{
       "..####..",  //
       ".#wcCc#.",  //
@@ -75,7 +75,7 @@ Canvas paintDiamond() {
       "...##...",  //
       "........",
   };
-  Canvas c(kTileCell, kTileCell);
+  Picture c(kTileCell, kTileCell);
   for (int y = 0; y < kTileCell; ++y) {
     for (int x = 0; x < kTileCell; ++x) {
       switch (kGem[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
@@ -102,14 +102,14 @@ Canvas paintDiamond() {
   return c;
 }
 
-void placeTile(Canvas& sheet, int cell, const Canvas& tile) {
+void placeTile(Picture& sheet, int cell, const Picture& tile) {
   sheet.paste(tile, (cell % kTilesPerRow) * kTileCell, (cell / kTilesPerRow) * kTileCell);
 }
 
 }  // namespace
 
-Canvas paintTileSheet() {
-  Canvas sheet(kTileSheetSize, kTileSheetSize);
+Picture paintTileSheet() {
+  Picture sheet(kTileSheetSize, kTileSheetSize);
   placeTile(sheet, kFloorTile, paintFloor());
   placeTile(sheet, kWallTile, paintWall());
   placeTile(sheet, kDiamondTile, paintDiamond());

@@ -18,7 +18,7 @@ constexpr int kFeetRow = 14;
 
 // Light falls from the upper left: a lighter left edge and a darker right edge give each
 // block some volume.
-void shadedRect(Canvas& c, int x, int y, int w, int h, Rgba base) {
+void shadedRect(Picture& c, int x, int y, int w, int h, Rgba base) {
   c.fillRect(x, y, w, h, base);
   if (w >= 3) {
     c.fillRect(x, y, 1, h, shade(base, 1.18));
@@ -31,7 +31,7 @@ struct Palette {
 };
 
 // Two legs standing on the feet row; a lifted leg is drawn a pixel or two higher.
-void paintLegs(Canvas& c, int frame, const Palette& p, int leftX, int rightX, int top) {
+void paintLegs(Picture& c, int frame, const Palette& p, int leftX, int rightX, int top) {
   auto leg = [&](int x, int lift) {
     int bottom = kFeetRow - lift;
     shadedRect(c, x, top - lift, 2, bottom - (top - lift), p.trousers);
@@ -43,7 +43,7 @@ void paintLegs(Canvas& c, int frame, const Palette& p, int leftX, int rightX, in
 
 // Arms hang beside the torso; the arm opposite the lifted leg swings forward and looks a
 // pixel shorter from the front. `bare` rows of skin show above the hand.
-void paintArms(Canvas& c, int frame, const Palette& p, int top, int length, int leftX, int rightX,
+void paintArms(Picture& c, int frame, const Palette& p, int top, int length, int leftX, int rightX,
                int bare = 0) {
   auto arm = [&](int x, int raise, Rgba sleeve) {
     int handRow = top + length - 1 - raise;
@@ -55,7 +55,7 @@ void paintArms(Canvas& c, int frame, const Palette& p, int top, int length, int 
 }
 
 // A six-pixel-wide face from `top` down to row bottom - 1 with a rounded chin.
-void paintFace(Canvas& c, const Palette& p, int top, int bottom, int eyeRow) {
+void paintFace(Picture& c, const Palette& p, int top, int bottom, int eyeRow) {
   shadedRect(c, 5, top, 6, bottom - top, p.skin);
   c.set(5, bottom - 1, kClear);
   c.set(10, bottom - 1, kClear);
@@ -64,15 +64,15 @@ void paintFace(Canvas& c, const Palette& p, int top, int bottom, int eyeRow) {
   c.set(9, eyeRow, p.eyes);
 }
 
-Canvas moved(const Canvas& c, int dx, int dy) {
-  Canvas out(c.width(), c.height());
+Picture moved(const Picture& c, int dx, int dy) {
+  Picture out(c.width(), c.height());
   out.paste(c, dx, dy);
   return out;
 }
 
 // Upper body over legs, then the dark rim around the whole figure.
-Canvas assemble(const Canvas& legs, const Canvas& body, Rgba outline) {
-  Canvas figure = legs;
+Picture assemble(const Picture& legs, const Picture& body, Rgba outline) {
+  Picture figure = legs;
   figure.stamp(body, 0, 0);
   addOutline(figure, outline);
   return figure;
@@ -80,7 +80,7 @@ Canvas assemble(const Canvas& legs, const Canvas& body, Rgba outline) {
 
 }  // namespace
 
-Canvas paintPersonFrame(int frame) {
+Picture paintPersonFrame(int frame) {
   const Palette p{.skin = {236, 184, 140, 255},
                   .hair = {120, 70, 34, 255},
                   .tunic = {196, 92, 52, 255},
@@ -89,10 +89,10 @@ Canvas paintPersonFrame(int frame) {
                   .boots = {70, 44, 28, 255},
                   .eyes = {48, 30, 24, 255},
                   .outline = {44, 26, 18, 255}};
-  Canvas legs(kSpriteCell, kSpriteCell);
+  Picture legs(kSpriteCell, kSpriteCell);
   paintLegs(legs, frame, p, 5, 9, 11);
 
-  Canvas body(kSpriteCell, kSpriteCell);
+  Picture body(kSpriteCell, kSpriteCell);
   paintFace(body, p, 2, 7, 4);
   body.fillRect(6, 1, 4, 1, p.hair);
   body.fillRect(5, 2, 6, 1, p.hair);
@@ -108,7 +108,7 @@ Canvas paintPersonFrame(int frame) {
   return moved(assemble(legs, moved(body, 0, kDip[frame]), p.outline), 0, -1);
 }
 
-Canvas paintPlayerFrame(int frame) {
+Picture paintPlayerFrame(int frame) {
   const Palette p{.skin = {240, 190, 146, 255},
                   .hair = {250, 204, 48, 255},  // the straw hat
                   .tunic = {40, 112, 240, 255},
@@ -120,10 +120,10 @@ Canvas paintPlayerFrame(int frame) {
   const Rgba cape{214, 36, 44, 255};
   const Rgba hatBand{214, 36, 44, 255};
 
-  Canvas legs(kSpriteCell, kSpriteCell);
+  Picture legs(kSpriteCell, kSpriteCell);
   paintLegs(legs, frame, p, 5, 9, 11);
 
-  Canvas body(kSpriteCell, kSpriteCell);
+  Picture body(kSpriteCell, kSpriteCell);
   // The cape flutters behind the shoulders, its hem swinging with the stride.
   int flutterLeft = kRightLift[frame];
   int flutterRight = kLeftLift[frame];
@@ -144,7 +144,7 @@ Canvas paintPlayerFrame(int frame) {
   return assemble(legs, moved(body, 0, kDip[frame]), p.outline);
 }
 
-Canvas paintQuopplerFrame(int frame) {
+Picture paintQuopplerFrame(int frame) {
   const Palette p{.skin = {132, 190, 92, 255},
                   .hair = {70, 40, 80, 255},
                   .tunic = {118, 88, 136, 255},
@@ -156,13 +156,13 @@ Canvas paintQuopplerFrame(int frame) {
   const Rgba spot{168, 60, 176, 255};
   const Rgba mouth{80, 16, 60, 255};
 
-  Canvas legs(kSpriteCell, kSpriteCell);
+  Picture legs(kSpriteCell, kSpriteCell);
   // Knees bent, feet wide apart.
   paintLegs(legs, frame, p, 4, 10, 12);
   legs.set(4, 13 - kLeftLift[frame], p.skin);
   legs.set(11, 13 - kRightLift[frame], shade(p.skin, 0.8));
 
-  Canvas body(kSpriteCell, kSpriteCell);
+  Picture body(kSpriteCell, kSpriteCell);
   // Hunched: shoulders pulled up beside a drooping head, long arms dangling.
   shadedRect(body, 4, 6, 8, 6, p.tunic);
   body.fillRect(4, 6, 1, 1, kClear);
@@ -174,7 +174,7 @@ Canvas paintQuopplerFrame(int frame) {
   paintArms(body, frame, p, 7, 6, 3, 12, 2);
   body.set(3, 10 - kRightLift[frame], spot);
 
-  Canvas head(kSpriteCell, kSpriteCell);
+  Picture head(kSpriteCell, kSpriteCell);
   paintFace(head, p, 3, 9, 5);
   head.set(6, 3, p.hair);
   head.set(9, 3, p.hair);
@@ -188,7 +188,7 @@ Canvas paintQuopplerFrame(int frame) {
   head.set(7, 5, shade(p.skin, 0.75));  // sunken look between the eyes
 
   // The head lags a frame behind the lurching body.
-  Canvas upper = moved(body, kLurch[frame], kDip[frame]);
+  Picture upper = moved(body, kLurch[frame], kDip[frame]);
   upper.stamp(head, kLurch[(frame + 1) % kAnimationFrames], kDip[frame]);
   return moved(assemble(legs, upper, p.outline), 0, -1);  // bottom row clear, as for the villager
 }

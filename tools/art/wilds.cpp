@@ -26,7 +26,7 @@ std::size_t mazeIndex(Cell room) {
 }
 
 // Opens the wall between two neighbouring maze rooms.
-void joinRooms(TileGrid& grid, Cell from, Cell to) {
+void joinRooms(MapDraft& grid, Cell from, Cell to) {
   Area a = mazeRoom(from.x, from.y), b = mazeRoom(to.x, to.y);
   grid.fill(
       {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)},
@@ -34,7 +34,7 @@ void joinRooms(TileGrid& grid, Cell from, Cell to) {
 }
 
 // Depth-first carving gives long winding passages that reach every room.
-void carvePassages(TileGrid& grid, SeededRandom& random) {
+void carvePassages(MapDraft& grid, SeededRandom& random) {
   constexpr std::array<Cell, 4> kMoves{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
   std::vector<char> visited(static_cast<std::size_t>(kMazeColumns) * kMazeRows, 0);
   std::vector<Cell> path{{0, 0}};
@@ -62,7 +62,7 @@ void carvePassages(TileGrid& grid, SeededRandom& random) {
 
 // A way into the labyrinth through its outer wall next to a border room
 // (side 0 north, 1 east, 2 south, 3 west).
-void openEntrance(TileGrid& grid, Cell room, int side) {
+void openEntrance(MapDraft& grid, Cell room, int side) {
   Area r = mazeRoom(room.x, room.y);
   switch (side) {
     case 0:
@@ -81,8 +81,8 @@ void openEntrance(TileGrid& grid, Cell room, int side) {
 }
 
 // A ruined building: its outline with many stones fallen out.
-void ruin(TileGrid& grid, Area walls, double decay, SeededRandom& random) {
-  TileGrid before = grid;
+void ruin(MapDraft& grid, Area walls, double decay, SeededRandom& random) {
+  MapDraft before = grid;
   grid.frame(walls, 1);
   for (int y = walls.y0; y <= walls.y1; ++y) {
     for (int x = walls.x0; x <= walls.x1; ++x) {
@@ -94,7 +94,7 @@ void ruin(TileGrid& grid, Area walls, double decay, SeededRandom& random) {
 
 }  // namespace
 
-void buildLabyrinth(TileGrid& grid, SeededRandom& random) {
+void buildLabyrinth(MapDraft& grid, SeededRandom& random) {
   grid.fill({kMazeLeft, kMazeTop, kMazeRight, kMazeBottom}, kWall);
   carvePassages(grid, random);
   // A few extra openings, so that a wrong turn is not always a long way back.
@@ -140,7 +140,7 @@ void buildLabyrinth(TileGrid& grid, SeededRandom& random) {
   for (const Entrance& entrance : kEntrances) openEntrance(grid, entrance.room, entrance.side);
 }
 
-void buildRuins(TileGrid& grid, SeededRandom& random) {
+void buildRuins(MapDraft& grid, SeededRandom& random) {
   // The abandoned hamlet south of the village.
   ruin(grid, {42, 76, 52, 84}, 0.3, random);
   ruin(grid, {58, 75, 70, 83}, 0.35, random);

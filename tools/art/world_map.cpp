@@ -12,8 +12,8 @@ constexpr std::uint64_t kWorldSeed = 0x2a'0c'6e'11;
 }  // namespace
 
 std::vector<std::string> buildWorldMap() {
-  TileGrid grid;
-  grid.frame({0, 0, TileGrid::kLast, TileGrid::kLast}, 1);
+  MapDraft grid;
+  grid.frame({0, 0, MapDraft::kLast, MapDraft::kLast}, 1);
   SeededRandom random(kWorldSeed);
   buildStartMeadow(grid);
   buildVillage(grid, random);

@@ -12,9 +12,6 @@ namespace zw::sim {
 
 Simulation::Simulation(const SimOptions& options, const KeyScript& script, TraceWriter* trace)
     : options_(options), script_(script), trace_(trace) {
-  // The sheets are only ever drawn, never looked at, so blank cells will do.
-  sheets_.sprites = Image::blank(16, 16, 256);
-  sheets_.tiles = Image::blank(8, 8, 16);
   if (options.mapPath) game_.mapPath = *options.mapPath;
   if (trace_) random_.recordInto(trace_->drawLog());
 }

@@ -45,7 +45,7 @@ class Simulation {
   ScriptedKeyboard keyboard_;
   ScriptedClock clock_;  // never read: one step is one tick
   GameRandom random_;
-  SpriteSheets sheets_;
+  SpriteSheets sheets_ = blankSpriteSheets();  // drawn, never looked at
   Game game_{{canvas_, keyboard_, clock_, random_}};
   int gamesStarted_ = 0;
 };

@@ -22,12 +22,12 @@ struct Area {
   int x0, y0, x1, y1;
 };
 
-class TileGrid {
+class MapDraft {
  public:
   static constexpr int kSize = 201;  // columns and rows 0..200
   static constexpr int kLast = kSize - 1;
 
-  TileGrid();
+  MapDraft();
 
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < kSize && y < kSize; }
   char at(int x, int y) const;
@@ -45,9 +45,9 @@ class TileGrid {
 };
 
 // Puts up to `count` diamonds on Floor cells of `area` picked at random.
-void scatterDiamonds(TileGrid& grid, Area area, int count, SeededRandom& random);
+void scatterDiamonds(MapDraft& grid, Area area, int count, SeededRandom& random);
 
 // Diamonds on every Floor cell of `area` whose column and row are both even, a tidy hoard.
-void hoardDiamonds(TileGrid& grid, Area area);
+void hoardDiamonds(MapDraft& grid, Area area);
 
 }  // namespace art

@@ -1,4 +1,4 @@
-// RGBA pixel canvas and the small drawing helpers shared by the resource painters.
+// An RGBA picture being painted, and the small drawing helpers shared by the resource painters.
 #pragma once
 
 #include <cstddef>
@@ -22,9 +22,9 @@ Rgba mix(Rgba from, Rgba to, double t);
 // Same colour scaled towards black (factor < 1) or white (factor > 1), alpha kept.
 Rgba shade(Rgba colour, double factor);
 
-class Canvas {
+class Picture {
  public:
-  Canvas(int width, int height);
+  Picture(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -36,9 +36,9 @@ class Canvas {
   void blend(int x, int y, Rgba colour, double coverage);
   void fillRect(int x, int y, int w, int h, Rgba colour);
   // Copies a whole canvas with its top-left corner at (x, y), clear pixels included.
-  void paste(const Canvas& source, int x, int y);
+  void paste(const Picture& source, int x, int y);
   // Copies only the pixels of `source` that are not fully clear, as a layer on top.
-  void stamp(const Canvas& source, int x, int y);
+  void stamp(const Picture& source, int x, int y);
 
   const std::vector<Rgba>& pixels() const { return pixels_; }
 
@@ -56,6 +56,6 @@ class Canvas {
 
 // Paints `colour` on every clear pixel that touches an opaque one on its four sides, giving
 // pixel-art figures their dark rim without hand-drawing it in every frame.
-void addOutline(Canvas& figure, Rgba colour);
+void addOutline(Picture& figure, Rgba colour);
 
 }  // namespace art

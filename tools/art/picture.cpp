@@ -1,5 +1,5 @@
-// RGBA pixel canvas and the small drawing helpers shared by the resource painters.
-#include "canvas.h"
+// An RGBA picture being painted, and the small drawing helpers shared by the resource painters.
+#include "picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +27,18 @@ Rgba shade(Rgba colour, double factor) {
   return mix(colour, white, factor - 1.0);
 }
 
-Canvas::Canvas(int width, int height)
+Picture::Picture(int width, int height)
     : width_(width),
       height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kClear) {}
 
-Rgba Canvas::get(int x, int y) const { return inside(x, y) ? pixels_[indexOf(x, y)] : kClear; }
+Rgba Picture::get(int x, int y) const { return inside(x, y) ? pixels_[indexOf(x, y)] : kClear; }
 
-void Canvas::set(int x, int y, Rgba colour) {
+void Picture::set(int x, int y, Rgba colour) {
   if (inside(x, y)) pixels_[indexOf(x, y)] = colour;
 }
 
-void Canvas::blend(int x, int y, Rgba colour, double coverage) {
+void Picture::blend(int x, int y, Rgba colour, double coverage) {
   if (!inside(x, y)) return;
   double srcA = colour.a / 255.0 * std::clamp(coverage, 0.0, 1.0);
   if (srcA <= 0.0) return;
@@ -53,19 +53,19 @@ void Canvas::blend(int x, int y, Rgba colour, double coverage) {
        toByte(outA * 255.0)});
 }
 
-void Canvas::fillRect(int x, int y, int w, int h, Rgba colour) {
+void Picture::fillRect(int x, int y, int w, int h, Rgba colour) {
   for (int row = y; row < y + h; ++row) {
     for (int col = x; col < x + w; ++col) set(col, row, colour);
   }
 }
 
-void Canvas::paste(const Canvas& source, int x, int y) {
+void Picture::paste(const Picture& source, int x, int y) {
   for (int row = 0; row < source.height(); ++row) {
     for (int col = 0; col < source.width(); ++col) set(x + col, y + row, source.get(col, row));
   }
 }
 
-void Canvas::stamp(const Canvas& source, int x, int y) {
+void Picture::stamp(const Picture& source, int x, int y) {
   for (int row = 0; row < source.height(); ++row) {
     for (int col = 0; col < source.width(); ++col) {
       if (source.get(col, row).a != 0) set(x + col, y + row, source.get(col, row));
@@ -73,8 +73,8 @@ void Canvas::stamp(const Canvas& source, int x, int y) {
   }
 }
 
-void addOutline(Canvas& figure, Rgba colour) {
-  Canvas before = figure;
+void addOutline(Picture& figure, Rgba colour) {
+  Picture before = figure;
   for (int y = 0; y < figure.height(); ++y) {
     for (int x = 0; x < figure.width(); ++x) {
       if (before.get(x, y).a != 0) continue;
