@@ -44,6 +44,11 @@ class Actor {
   ActorKind kind = ActorKind::Person;
   int x = 0;
   int y = 0;
+  // Who touched this actor in the current pass. Owning on purpose: an actor that left the list
+  // can still be acted on through a contact, so it must stay alive while one names it. Two
+  // actors can hold each other for a moment; Persons, Quopplers and the Player clear theirs in
+  // every update, and the two that keep theirs (the Zwackel, a Sparkle) never name each other,
+  // so no two actors keep each other alive beyond the pass.
   std::shared_ptr<Person> contact;
   int reach = 8;
 };

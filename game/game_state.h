@@ -67,7 +67,8 @@ struct Game {
   int nextActorId = 1;
 };
 
-// Creates an actor of class T; constructing takes the next actor id.
+// Creates an actor of class T, owned by shared pointers like every actor (the Actor constructor
+// takes the next id).
 template <typename T>
 std::shared_ptr<T> makeActor(Game& game) {
   return std::make_shared<T>(game);
