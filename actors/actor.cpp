@@ -14,12 +14,18 @@ std::atomic<long> liveActors{0};
 
 const char* className(ActorClass actorClass) {
   switch (actorClass) {
-    case ActorClass::Actor: return "Actor";
-    case ActorClass::Person: return "Person";
-    case ActorClass::Quoppler: return "Quoppler";
-    case ActorClass::Player: return "Player";
-    case ActorClass::Zwackel: return "Zwackel";
-    case ActorClass::Sparkle: return "Sparkle";
+    case ActorClass::Actor:
+      return "Actor";
+    case ActorClass::Person:
+      return "Person";
+    case ActorClass::Quoppler:
+      return "Quoppler";
+    case ActorClass::Player:
+      return "Player";
+    case ActorClass::Zwackel:
+      return "Zwackel";
+    case ActorClass::Sparkle:
+      return "Sparkle";
   }
   return "Actor";
 }
@@ -39,7 +45,8 @@ void Actor::draw(Game& game) {
   const Person& focus = *game.focusActor;
   int sx = x - 8 - focus.x + game.screenWidth / 2;
   int sy = y - 8 - focus.y + game.screenHeight / 2;
-  game.canvas.drawImage(*game.spriteSheet, float(sx), float(sy), spriteCell(kindCode(kind), animFrame));
+  game.canvas.drawImage(*game.spriteSheet, float(sx), float(sy),
+                        spriteCell(kindCode(kind), animFrame));
 }
 
 void Actor::update(Game&) {}

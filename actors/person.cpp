@@ -12,7 +12,9 @@ namespace {
 // Looks along the row or column for diamonds; the last one found decides the heading.
 void searchForDiamonds(Person& p, const Game& game, int search) {
   int column = p.x / kTileSize, row = p.y / kTileSize;
-  auto holdsDiamond = [&](int c, int r) { return game.tiles.inside(c, r) && game.tiles.at(c, r) == Diamond; };
+  auto holdsDiamond = [&](int c, int r) {
+    return game.tiles.inside(c, r) && game.tiles.at(c, r) == Diamond;
+  };
   if (search == 1) {
     for (int g = 1; g <= game.mapWidth - 2; ++g) {
       if (holdsDiamond(g, row)) p.heading = g < column ? Heading::West : Heading::East;
@@ -60,21 +62,50 @@ void reactToContact(Person& p, Game& game) {
 void walk(Person& p, const TileGrid& tiles) {
   const int s = p.speed;
   auto stepY = [&](int dy, Heading bounced) {
-    if (tiles.blocksPoint(p.x, p.y + dy)) p.heading = bounced; else p.y += dy;
+    if (tiles.blocksPoint(p.x, p.y + dy)) {
+      p.heading = bounced;
+    } else {
+      p.y += dy;
+    }
   };
   auto stepX = [&](int dx, Heading bounced) {
-    if (tiles.blocksPoint(p.x + dx, p.y)) p.heading = bounced; else p.x += dx;
+    if (tiles.blocksPoint(p.x + dx, p.y)) {
+      p.heading = bounced;
+    } else {
+      p.x += dx;
+    }
   };
   switch (p.heading) {
-    case Heading::North: stepY(-s, Heading::South); break;
-    case Heading::NorthEast: stepY(-s, Heading::SouthEast); stepX(s, Heading::NorthWest); break;
-    case Heading::East: stepX(s, Heading::West); break;
-    case Heading::SouthEast: stepX(s, Heading::SouthWest); stepY(s, Heading::NorthEast); break;
-    case Heading::South: stepY(s, Heading::North); break;
-    case Heading::SouthWest: stepY(s, Heading::NorthWest); stepX(-s, Heading::SouthEast); break;
-    case Heading::West: stepX(-s, Heading::East); break;
-    case Heading::NorthWest: stepX(-s, Heading::NorthEast); stepY(-s, Heading::SouthWest); break;
-    default: break;
+    case Heading::North:
+      stepY(-s, Heading::South);
+      break;
+    case Heading::NorthEast:
+      stepY(-s, Heading::SouthEast);
+      stepX(s, Heading::NorthWest);
+      break;
+    case Heading::East:
+      stepX(s, Heading::West);
+      break;
+    case Heading::SouthEast:
+      stepX(s, Heading::SouthWest);
+      stepY(s, Heading::NorthEast);
+      break;
+    case Heading::South:
+      stepY(s, Heading::North);
+      break;
+    case Heading::SouthWest:
+      stepY(s, Heading::NorthWest);
+      stepX(-s, Heading::SouthEast);
+      break;
+    case Heading::West:
+      stepX(-s, Heading::East);
+      break;
+    case Heading::NorthWest:
+      stepX(-s, Heading::NorthEast);
+      stepY(-s, Heading::SouthWest);
+      break;
+    default:
+      break;
   }
 }
 

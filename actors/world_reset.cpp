@@ -46,7 +46,9 @@ void spawnOnFloor(Game& game, int n, int speed) {
 
 void spawnPersons(Game& game, int n) { spawnOnFloor<Person>(game, n, game.settings.personSpeed); }
 
-void spawnQuopplers(Game& game, int n) { spawnOnFloor<Quoppler>(game, n, game.settings.quopplerSpeed); }
+void spawnQuopplers(Game& game, int n) {
+  spawnOnFloor<Quoppler>(game, n, game.settings.quopplerSpeed);
+}
 
 void resetWorld(Game& game) {
   game.actors.clear();

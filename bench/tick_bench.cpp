@@ -45,7 +45,10 @@ void BM_InteractActors(benchmark::State& state) {
   for (auto _ : state) interactActors(bench.game);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_InteractActors)->RangeMultiplier(2)->Range(100, 3200)->Complexity()
+BENCHMARK(BM_InteractActors)
+    ->RangeMultiplier(2)
+    ->Range(100, 3200)
+    ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 
 void BM_DaytimeGrowth(benchmark::State& state) {

@@ -32,8 +32,11 @@ struct Daytime {
 };
 
 struct Game {
-  explicit Game(Platform platform) : canvas(platform.canvas), keyboard(platform.keyboard),
-                                     clock(platform.clock), random(platform.random) {}
+  explicit Game(Platform platform)
+      : canvas(platform.canvas),
+        keyboard(platform.keyboard),
+        clock(platform.clock),
+        random(platform.random) {}
 
   Canvas& canvas;
   Keyboard& keyboard;

@@ -37,8 +37,10 @@ void drawPresetBlock(Game& game) {
   drawText(game, "Quoppler:" + std::to_string(game.settings.startQuopplers), 120, 275);
   drawText(game, "Gier:" + std::to_string(game.settings.greed), 120, 290);
   drawText(game, "Faszination der Zwackel:" + std::to_string(game.settings.lure), 320, 260);
-  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.settings.growthThreshold), 320, 275);
-  drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.settings.quopplerSpeed), 320, 290);
+  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.settings.growthThreshold),
+           320, 275);
+  drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.settings.quopplerSpeed),
+           320, 290);
 }
 
 void drawMissionAndTips(Game& game) {

@@ -104,8 +104,8 @@ std::unique_ptr<Image> loadCells(const std::string& native, int cellWidth, int c
       if (pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0) pixels[i + 3] = 0;
     }
   }
-  return std::make_unique<Image>(width, height, std::move(pixels), cellWidth, cellHeight,
-                                 firstCell, cellCount);
+  return std::make_unique<Image>(width, height, std::move(pixels), cellWidth, cellHeight, firstCell,
+                                 cellCount);
 }
 
 }  // namespace

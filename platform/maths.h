@@ -8,7 +8,8 @@ namespace zw {
 
 // Single-precision sine of an angle in degrees.
 inline float sinDeg(float degrees) {
-  return static_cast<float>(std::sin(static_cast<double>(degrees) * (3.14159265358979323846 / 180.0)));
+  return static_cast<float>(
+      std::sin(static_cast<double>(degrees) * (3.14159265358979323846 / 180.0)));
 }
 
 // Absolute value that wraps for the most negative integer instead of overflowing.

@@ -27,7 +27,8 @@ TextStream::TextStream(std::string_view path) : file_(nullptr, &std::fclose) {
 
 std::string TextStream::readLine() {
   std::string line;
-  for (int c = std::getc(file_.get()); c != EOF && c != '\n' && c != 0; c = std::getc(file_.get())) {
+  for (int c = std::getc(file_.get()); c != EOF && c != '\n' && c != 0;
+       c = std::getc(file_.get())) {
     if (c != '\r') line.push_back(static_cast<char>(c));
   }
   return line;
@@ -37,8 +38,8 @@ bool TextStream::failed() const { return std::ferror(file_.get()) != 0; }
 
 std::string mid(std::string_view text, int position, int count) {
   if (position < 1 || count <= 0 || static_cast<std::size_t>(position) > text.size()) return {};
-  return std::string(text.substr(static_cast<std::size_t>(position - 1),
-                                 static_cast<std::size_t>(count)));
+  return std::string(
+      text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(count)));
 }
 
 namespace {
@@ -66,7 +67,8 @@ int toInt(std::string_view text) {
   // Wraps like a 32-bit register instead of overflowing.
   std::uint32_t value = 0;
   for (; i < text.size() && digitValue(text[i]) < base; ++i) {
-    value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digitValue(text[i]));
+    value =
+        value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digitValue(text[i]));
   }
   if (negative) value = 0u - value;
   return static_cast<int>(value);

@@ -10,8 +10,8 @@
 
 #include "actors/world_reset.h"
 #include "game/game_loop.h"
-#include "support/test_game.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace zw {
 namespace {
@@ -59,8 +59,9 @@ TEST(ActorLifetime, ALongRunKeepsTheLiveActorsBoundedAndLeavesNoneBehind) {
   game.settings.startQuopplers = 6;
 
   // The Player wanders in a slow circle, dropping a diamond now and then.
-  const std::initializer_list<Key> keySets[] = {{Key::D}, {Key::S, Key::D}, {Key::S}, {Key::S, Key::A},
-                                                {Key::A}, {Key::W, Key::A}, {Key::W}, {Key::W, Key::D}};
+  const std::initializer_list<Key> keySets[] = {
+      {Key::D}, {Key::S, Key::D}, {Key::S}, {Key::S, Key::A},
+      {Key::A}, {Key::W, Key::A}, {Key::W}, {Key::W, Key::D}};
   long most = 0;
   for (int tick = 0; tick < kTicks; ++tick) {
     if (tick % kTicksPerGame == 0) resetWorld(game);

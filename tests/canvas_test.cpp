@@ -12,9 +12,9 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "support/temp_dir.h"
-#include "support/png_file.h"
 #include "support/colour.h"
+#include "support/png_file.h"
+#include "support/temp_dir.h"
 
 namespace zw {
 namespace {

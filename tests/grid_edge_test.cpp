@@ -112,8 +112,11 @@ TEST_F(GridEdge, ThePlayerStopsAtTheEdge) {
     std::initializer_list<Key> keys;
     int x, y;
   } cases[] = {
-      {"East", {Key::D}, 1600, 800}, {"South", {Key::S}, 800, 1600},         {"West", {Key::A}, 6, 800},
-      {"North", {Key::W}, 800, 6},   {"Corner", {Key::S, Key::D}, 1600, 1600},
+      {"East", {Key::D}, 1600, 800},
+      {"South", {Key::S}, 800, 1600},
+      {"West", {Key::A}, 6, 800},
+      {"North", {Key::W}, 800, 6},
+      {"Corner", {Key::S, Key::D}, 1600, 1600},
   };
   for (const auto& c : cases) {
     auto player = playerAt(c.x, c.y);
@@ -213,8 +216,9 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
     q->heading = s.heading;
   }
   auto player = playerAt(centre(199), centre(100));
-  const std::initializer_list<Key> keySets[] = {{Key::D}, {Key::S, Key::D}, {Key::S}, {Key::S, Key::A},
-                                                {Key::A}, {Key::W, Key::A}, {Key::W}, {Key::W, Key::D}};
+  const std::initializer_list<Key> keySets[] = {
+      {Key::D}, {Key::S, Key::D}, {Key::S}, {Key::S, Key::A},
+      {Key::A}, {Key::W, Key::A}, {Key::W}, {Key::W, Key::D}};
   for (int tick = 0; tick < 3000; ++tick) {
     hold(keySets[(tick / 150) % 8]);
     if (tick % 7 == 0) t.keyboard.state.addHits(Key::Space, 1);

@@ -380,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GreedCase{"SameColumnRightEdge", 8 * 100 + 7, centre(97), Heading::South, 6},
                     GreedCase{"SameTileCorner", 8 * 100, 8 * 100 + 7, Heading::North, 3},
                     GreedCase{"FarNorthWest", centre(90), centre(90), Heading::SouthEast, 76},
-                    GreedCase{"OppositeSignsCancel", centre(110), centre(95), Heading::SouthWest, 24}),
+                    GreedCase{"OppositeSignsCancel", centre(110), centre(95), Heading::SouthWest,
+                              24}),
     [](const testing::TestParamInfo<GreedCase>& info) { return info.param.name; });
 
 }  // namespace

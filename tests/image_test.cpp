@@ -1,7 +1,6 @@
 // Checks how sprite sheets are loaded: how a PNG is cut into cells, which pixels turn
 // see-through, which colour types decode, and that broken or oversized files fail politely.
 #include "platform/image.h"
-#include "platform/resource_error.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -13,8 +12,10 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include "support/temp_dir.h"
+
+#include "platform/resource_error.h"
 #include "support/png_file.h"
+#include "support/temp_dir.h"
 
 namespace zw {
 namespace {
@@ -129,7 +130,8 @@ TEST_F(ImageFiles, FirstCellShiftsTheNumbering) {
 
 TEST_F(ImageFiles, WithoutAlphaOnlyPureBlackTurnsTransparent) {
   const std::vector<std::uint8_t> pixels{0, 0, 0, 0, 0, 1, 1, 0, 0, 255, 255, 255};
-  std::unique_ptr<Image> image = loadAnimImage(writePng("rgb.png", 4, 1, PNG_FORMAT_RGB, pixels), 1, 1, 0, 4);
+  std::unique_ptr<Image> image =
+      loadAnimImage(writePng("rgb.png", 4, 1, PNG_FORMAT_RGB, pixels), 1, 1, 0, 4);
   EXPECT_EQ(pixelAt(*image, 0, 0), (Rgba{0, 0, 0, 0}));
   EXPECT_EQ(pixelAt(*image, 1, 0), (Rgba{0, 0, 1, 255}));
   EXPECT_EQ(pixelAt(*image, 2, 0), (Rgba{1, 0, 0, 255}));
@@ -138,7 +140,8 @@ TEST_F(ImageFiles, WithoutAlphaOnlyPureBlackTurnsTransparent) {
 
 TEST_F(ImageFiles, WithAlphaKeepsItsOwnAlphaAndOpaqueBlack) {
   const std::vector<std::uint8_t> pixels{0, 0, 0, 255, 10, 20, 30, 128, 50, 60, 70, 0};
-  std::unique_ptr<Image> image = loadAnimImage(writePng("rgba.png", 3, 1, PNG_FORMAT_RGBA, pixels), 1, 1, 0, 3);
+  std::unique_ptr<Image> image =
+      loadAnimImage(writePng("rgba.png", 3, 1, PNG_FORMAT_RGBA, pixels), 1, 1, 0, 3);
   EXPECT_EQ(pixelAt(*image, 0, 0), (Rgba{0, 0, 0, 255}));
   EXPECT_EQ(pixelAt(*image, 1, 0), (Rgba{10, 20, 30, 128}));
   EXPECT_EQ(pixelAt(*image, 2, 0)[3], 0);

@@ -2,12 +2,11 @@
 // quit events into held keys and counted presses.
 #include "platform/keyboard.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/resource_error.h"
 #include "platform/sdl/key_map.h"
@@ -74,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{S::Up}, {S::Press}, {S::Down}, {S::Take, Key::A, 1}, {S::Take, Key::A, 0}}},
         KeyStateCase{"RepeatsWhileHeldAddNothing",
                      {{S::Press}, {S::Press}, {S::Press}, {S::Take, Key::A, 1}, {S::Down}}},
-        KeyStateCase{"TakingLeavesTheKeyHeld",
-                     {{S::Press}, {S::Take, Key::A, 1}, {S::Down}, {S::Press}, {S::Take, Key::A, 0}}},
+        KeyStateCase{
+            "TakingLeavesTheKeyHeld",
+            {{S::Press}, {S::Take, Key::A, 1}, {S::Down}, {S::Press}, {S::Take, Key::A, 0}}},
         KeyStateCase{"PressesAccumulateWhileNobodyAsks",
                      {{S::Press},
                       {S::Release},
@@ -126,12 +126,24 @@ TEST(GameKeyForTest, MapsTheKeysTheGameUses) {
   const struct {
     SDL_Keycode sdl;
     std::optional<Key> game;
-  } cases[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-               {SDLK_SPACE, Key::Space},   {SDLK_w, Key::W},          {SDLK_a, Key::A},
-               {SDLK_s, Key::S},           {SDLK_d, Key::D},          {SDLK_1, Key::Digit1},
-               {SDLK_3, Key::Digit3},      {SDLK_5, Key::Digit5},     {SDLK_0, std::nullopt},
-               {SDLK_6, std::nullopt},     {SDLK_q, std::nullopt},    {SDLK_F1, std::nullopt},
-               {SDLK_LSHIFT, std::nullopt}, {SDLK_UP, std::nullopt},  {SDLK_UNKNOWN, std::nullopt}};
+  } cases[] = {{SDLK_ESCAPE, Key::Escape},
+               {SDLK_RETURN, Key::Enter},
+               {SDLK_KP_ENTER, Key::Enter},
+               {SDLK_SPACE, Key::Space},
+               {SDLK_w, Key::W},
+               {SDLK_a, Key::A},
+               {SDLK_s, Key::S},
+               {SDLK_d, Key::D},
+               {SDLK_1, Key::Digit1},
+               {SDLK_3, Key::Digit3},
+               {SDLK_5, Key::Digit5},
+               {SDLK_0, std::nullopt},
+               {SDLK_6, std::nullopt},
+               {SDLK_q, std::nullopt},
+               {SDLK_F1, std::nullopt},
+               {SDLK_LSHIFT, std::nullopt},
+               {SDLK_UP, std::nullopt},
+               {SDLK_UNKNOWN, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(gameKeyFor(c.sdl), c.game) << SDL_GetKeyName(c.sdl);
 }
 

@@ -85,23 +85,52 @@ INSTANTIATE_TEST_SUITE_P(
         EnumerationCase{"RemoveSelf", 4, 2, [](List& l) { l.remove(2); }, {1, 2, 3, 4}},
         EnumerationCase{"RemovePassed", 4, 3, [](List& l) { l.remove(1); }, {1, 2, 3, 4}},
         EnumerationCase{"RemoveNextIsSkipped", 4, 2, [](List& l) { l.remove(3); }, {1, 2, 4}},
-        EnumerationCase{"RemoveNextTwo", 5, 2, [](List& l) { l.remove(3); l.remove(4); },
+        EnumerationCase{"RemoveNextTwo",
+                        5,
+                        2,
+                        [](List& l) {
+                          l.remove(3);
+                          l.remove(4);
+                        },
                         {1, 2, 5}},
         EnumerationCase{"AppendIsVisited", 3, 2, [](List& l) { l.addLast(9); }, {1, 2, 3, 9}},
-        EnumerationCase{"AppendByLastIsNotVisited", 3, 3, [](List& l) { l.addLast(9); },
+        EnumerationCase{"AppendByLastIsNotVisited", 3, 3, [](List& l) { l.addLast(9); }, {1, 2, 3}},
+        EnumerationCase{"RemoveSelfThenAppendAsLast",
+                        3,
+                        3,
+                        [](List& l) {
+                          l.remove(3);
+                          l.addLast(9);
+                        },
                         {1, 2, 3}},
-        EnumerationCase{"RemoveSelfThenAppendAsLast", 3, 3,
-                        [](List& l) { l.remove(3); l.addLast(9); }, {1, 2, 3}},
         // The next entry was removed while its forward link led to the head: the append that
         // follows is not reached.
-        EnumerationCase{"AppendAfterRemovingTheLast", 3, 2,
-                        [](List& l) { l.remove(3); l.addLast(9); }, {1, 2}},
+        EnumerationCase{"AppendAfterRemovingTheLast",
+                        3,
+                        2,
+                        [](List& l) {
+                          l.remove(3);
+                          l.addLast(9);
+                        },
+                        {1, 2}},
         // The removed next entry links on to a live entry: the append is reached.
-        EnumerationCase{"AppendAfterRemovingTheNext", 4, 2,
-                        [](List& l) { l.remove(3); l.addLast(9); }, {1, 2, 4, 9}},
+        EnumerationCase{"AppendAfterRemovingTheNext",
+                        4,
+                        2,
+                        [](List& l) {
+                          l.remove(3);
+                          l.addLast(9);
+                        },
+                        {1, 2, 4, 9}},
         EnumerationCase{"AddFirstIsNotVisited", 3, 1, [](List& l) { l.addFirst(0); }, {1, 2, 3}},
         EnumerationCase{"ClearEndsIt", 4, 2, [](List& l) { l.clear(); }, {1, 2}},
-        EnumerationCase{"ClearThenAppend", 4, 2, [](List& l) { l.clear(); l.addLast(9); },
+        EnumerationCase{"ClearThenAppend",
+                        4,
+                        2,
+                        [](List& l) {
+                          l.clear();
+                          l.addLast(9);
+                        },
                         {1, 2}}),
     [](const testing::TestParamInfo<EnumerationCase>& info) { return info.param.name; });
 

@@ -127,10 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"RowEdgesAreNeverSeen", Along::Row, 1, {0, 199, 200}, 100, Heading::NorthWest},
         SearchCase{"RowOnlyColumn198", Along::Row, 1, {198}, 199, Heading::West},
         SearchCase{"RowOnlyColumn1", Along::Row, 1, {1}, 0, Heading::East},
-        SearchCase{"ColumnBetweenHeadsForTheSouthernmost", Along::Column, 2, {5, 150}, 100, Heading::South},
+        SearchCase{"ColumnBetweenHeadsForTheSouthernmost",
+                   Along::Column,
+                   2,
+                   {5, 150},
+                   100,
+                   Heading::South},
         SearchCase{"ColumnPastBoth", Along::Column, 2, {5, 150}, 160, Heading::North},
         SearchCase{"ColumnOwnTileCountsAsNorth", Along::Column, 2, {150}, 150, Heading::North},
-        SearchCase{"ColumnEdgesAreNeverSeen", Along::Column, 2, {0, 199, 200}, 100, Heading::NorthWest},
+        SearchCase{
+            "ColumnEdgesAreNeverSeen", Along::Column, 2, {0, 199, 200}, 100, Heading::NorthWest},
         SearchCase{"OtherDrawsDoNotSearch0", Along::Row, 0, {5, 150}, 100, Heading::NorthWest},
         SearchCase{"OtherDrawsDoNotSearch3", Along::Row, 3, {5, 150}, 100, Heading::NorthWest},
         SearchCase{"OtherDrawsDoNotSearch10", Along::Column, 10, {5, 150}, 100, Heading::NorthWest},
@@ -216,11 +222,16 @@ struct PlayerTouchCase {
 
 TEST_F(PersonUpdate, APlayerTouchPassesItsHeadingOnOrTurnsTheWalkerAround) {
   const PlayerTouchCase cases[] = {
-      {Heading::East, Heading::NorthEast, Heading::East},           {Heading::NorthWest, Heading::South, Heading::NorthWest},
-      {Heading::None, Heading::North, Heading::South},         {Heading::None, Heading::NorthEast, Heading::SouthWest},
-      {Heading::None, Heading::East, Heading::West},           {Heading::None, Heading::SouthEast, Heading::NorthWest},
-      {Heading::None, Heading::South, Heading::North},         {Heading::None, Heading::SouthWest, Heading::NorthEast},
-      {Heading::None, Heading::West, Heading::East},           {Heading::None, Heading::NorthWest, Heading::SouthEast},
+      {Heading::East, Heading::NorthEast, Heading::East},
+      {Heading::NorthWest, Heading::South, Heading::NorthWest},
+      {Heading::None, Heading::North, Heading::South},
+      {Heading::None, Heading::NorthEast, Heading::SouthWest},
+      {Heading::None, Heading::East, Heading::West},
+      {Heading::None, Heading::SouthEast, Heading::NorthWest},
+      {Heading::None, Heading::South, Heading::North},
+      {Heading::None, Heading::SouthWest, Heading::NorthEast},
+      {Heading::None, Heading::West, Heading::East},
+      {Heading::None, Heading::NorthWest, Heading::SouthEast},
       {Heading::None, Heading::None, Heading::SouthEast},
   };
   for (const auto& c : cases) {
@@ -268,8 +279,9 @@ TEST_F(PersonUpdate, AnyOtherTouchTurnsTheWalkerAtRandomFromOneToSeven) {
       other->kind = c.contactKind;
       other->heading = Heading::SouthEast;
       std::shared_ptr<Person> p =
-          c.quoppler ? std::shared_ptr<Person>(walker<Quoppler>(centre(10), centre(10), Heading::North))
-                     : walker(centre(10), centre(10), Heading::North);
+          c.quoppler
+              ? std::shared_ptr<Person>(walker<Quoppler>(centre(10), centre(10), Heading::North))
+              : walker(centre(10), centre(10), Heading::North);
       p->diamonds = 3;
       p->contact = other;
       t.random.pushReal(drawn);
@@ -287,7 +299,8 @@ TEST_F(PersonUpdate, AnyOtherTouchTurnsTheWalkerAtRandomFromOneToSeven) {
 }
 
 TEST_F(PersonUpdate, AQuopplerSetsOffASparkleWhereverItTouches) {
-  const ActorKind kinds[] = {ActorKind::Person, ActorKind::Player, ActorKind::Quoppler, ActorKind::Zwackel};
+  const ActorKind kinds[] = {ActorKind::Person, ActorKind::Player, ActorKind::Quoppler,
+                             ActorKind::Zwackel};
   for (ActorKind kind : kinds) {
     game.actors.clear();
     auto other = makeActor<Person>(game);
@@ -365,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Open ground: every heading moves along its axes.
         WalkCase{"OpenN", Heading::North, {}, 0, -1, Heading::North},
         WalkCase{"OpenNE", Heading::NorthEast, {}, 1, -1, Heading::NorthEast},
-        WalkCase{"OpenE", Heading::East, {}, 1, 0, Heading::East}, WalkCase{"OpenSE", Heading::SouthEast, {}, 1, 1, Heading::SouthEast},
+        WalkCase{"OpenE", Heading::East, {}, 1, 0, Heading::East},
+        WalkCase{"OpenSE", Heading::SouthEast, {}, 1, 1, Heading::SouthEast},
         WalkCase{"OpenS", Heading::South, {}, 0, 1, Heading::South},
         WalkCase{"OpenSW", Heading::SouthWest, {}, -1, 1, Heading::SouthWest},
         WalkCase{"OpenW", Heading::West, {}, -1, 0, Heading::West},
@@ -378,24 +392,45 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"WallW", Heading::West, {{-1, 0}}, 0, 0, Heading::East},
         // NE tests north first.
         WalkCase{"NEBlockedNorth", Heading::NorthEast, {{0, -1}}, 1, 0, Heading::SouthEast},
-        WalkCase{"NEBlockedEastAfterGoingNorth", Heading::NorthEast, {{1, -1}}, 0, -1, Heading::NorthWest},
-        WalkCase{"NEOnlyEastOfStartIsFree", Heading::NorthEast, {{1, 0}}, 1, -1, Heading::NorthEast},
+        WalkCase{"NEBlockedEastAfterGoingNorth",
+                 Heading::NorthEast,
+                 {{1, -1}},
+                 0,
+                 -1,
+                 Heading::NorthWest},
+        WalkCase{
+            "NEOnlyEastOfStartIsFree", Heading::NorthEast, {{1, 0}}, 1, -1, Heading::NorthEast},
         WalkCase{"NEBothBlocked", Heading::NorthEast, {{0, -1}, {1, 0}}, 0, 0, Heading::NorthWest},
         // SE tests east first.
         WalkCase{"SEBlockedEast", Heading::SouthEast, {{1, 0}}, 0, 1, Heading::SouthWest},
-        WalkCase{"SEBlockedSouthAfterGoingEast", Heading::SouthEast, {{1, 1}}, 1, 0, Heading::NorthEast},
-        WalkCase{"SEOnlySouthOfStartIsFree", Heading::SouthEast, {{0, 1}}, 1, 1, Heading::SouthEast},
+        WalkCase{
+            "SEBlockedSouthAfterGoingEast", Heading::SouthEast, {{1, 1}}, 1, 0, Heading::NorthEast},
+        WalkCase{
+            "SEOnlySouthOfStartIsFree", Heading::SouthEast, {{0, 1}}, 1, 1, Heading::SouthEast},
         WalkCase{"SEBothBlocked", Heading::SouthEast, {{1, 0}, {0, 1}}, 0, 0, Heading::NorthEast},
         // SW tests south first.
         WalkCase{"SWBlockedSouth", Heading::SouthWest, {{0, 1}}, -1, 0, Heading::NorthWest},
-        WalkCase{"SWBlockedWestAfterGoingSouth", Heading::SouthWest, {{-1, 1}}, 0, 1, Heading::SouthEast},
-        WalkCase{"SWOnlyWestOfStartIsFree", Heading::SouthWest, {{-1, 0}}, -1, 1, Heading::SouthWest},
+        WalkCase{"SWBlockedWestAfterGoingSouth",
+                 Heading::SouthWest,
+                 {{-1, 1}},
+                 0,
+                 1,
+                 Heading::SouthEast},
+        WalkCase{
+            "SWOnlyWestOfStartIsFree", Heading::SouthWest, {{-1, 0}}, -1, 1, Heading::SouthWest},
         WalkCase{"SWBothBlocked", Heading::SouthWest, {{0, 1}, {-1, 0}}, 0, 0, Heading::SouthEast},
         // NW tests west first.
         WalkCase{"NWBlockedWest", Heading::NorthWest, {{-1, 0}}, 0, -1, Heading::NorthEast},
-        WalkCase{"NWBlockedNorthAfterGoingWest", Heading::NorthWest, {{-1, -1}}, -1, 0, Heading::SouthWest},
-        WalkCase{"NWOnlyNorthOfStartIsFree", Heading::NorthWest, {{0, -1}}, -1, -1, Heading::NorthWest},
-        WalkCase{"NWBothBlocked", Heading::NorthWest, {{-1, 0}, {0, -1}}, 0, 0, Heading::SouthWest}),
+        WalkCase{"NWBlockedNorthAfterGoingWest",
+                 Heading::NorthWest,
+                 {{-1, -1}},
+                 -1,
+                 0,
+                 Heading::SouthWest},
+        WalkCase{
+            "NWOnlyNorthOfStartIsFree", Heading::NorthWest, {{0, -1}}, -1, -1, Heading::NorthWest},
+        WalkCase{
+            "NWBothBlocked", Heading::NorthWest, {{-1, 0}, {0, -1}}, 0, 0, Heading::SouthWest}),
     [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 TEST_F(PersonUpdate, OnlyWallsBlock) {

@@ -119,17 +119,16 @@ TEST_P(Touches, SetTheSpeedOfThisTicksStep) {
   EXPECT_EQ(game.focusActor, player);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerUpdate, Touches,
-                         testing::Values(TouchCase{"Untouched", std::nullopt, 20, 20, 2},
-                                         TouchCase{"Villager", ActorKind::Person, 20, 20, 1},
-                                         TouchCase{"Zwackel", ActorKind::Zwackel, 20, 20, 1},
-                                         TouchCase{"QuopplerTwoDiamonds", ActorKind::Quoppler, 2, 1, -8},
-                                         TouchCase{"QuopplerThreeDiamonds", ActorKind::Quoppler, 3, 1, -8},
-                                         TouchCase{"QuopplerTwenty", ActorKind::Quoppler, 20, 10, -8},
-                                         TouchCase{"Quoppler101", ActorKind::Quoppler, 101, 50, -8}),
-                         [](const testing::TestParamInfo<TouchCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PlayerUpdate, Touches,
+    testing::Values(TouchCase{"Untouched", std::nullopt, 20, 20, 2},
+                    TouchCase{"Villager", ActorKind::Person, 20, 20, 1},
+                    TouchCase{"Zwackel", ActorKind::Zwackel, 20, 20, 1},
+                    TouchCase{"QuopplerTwoDiamonds", ActorKind::Quoppler, 2, 1, -8},
+                    TouchCase{"QuopplerThreeDiamonds", ActorKind::Quoppler, 3, 1, -8},
+                    TouchCase{"QuopplerTwenty", ActorKind::Quoppler, 20, 10, -8},
+                    TouchCase{"Quoppler101", ActorKind::Quoppler, 101, 50, -8}),
+    [](const testing::TestParamInfo<TouchCase>& info) { return info.param.name; });
 
 TEST_F(PlayerUpdate, TheSpeedIsSetAfreshEveryTick) {
   player->contact = toucher(ActorKind::Quoppler);
@@ -265,8 +264,22 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"S", {Key::S}, Heading::None, {}, 0, 2, Heading::South, true},
         KeysCase{"A", {Key::A}, Heading::None, {}, -2, 0, Heading::West, true},
         KeysCase{"D", {Key::D}, Heading::None, {}, 2, 0, Heading::East, true},
-        KeysCase{"WAndSCancelFacingSouth", {Key::W, Key::S}, Heading::None, {}, 0, 0, Heading::South, true},
-        KeysCase{"AAndDCancelFacingEast", {Key::A, Key::D}, Heading::None, {}, 0, 0, Heading::East, true},
+        KeysCase{"WAndSCancelFacingSouth",
+                 {Key::W, Key::S},
+                 Heading::None,
+                 {},
+                 0,
+                 0,
+                 Heading::South,
+                 true},
+        KeysCase{"AAndDCancelFacingEast",
+                 {Key::A, Key::D},
+                 Heading::None,
+                 {},
+                 0,
+                 0,
+                 Heading::East,
+                 true},
         KeysCase{"WAndD", {Key::W, Key::D}, Heading::East, {}, 2, -2, Heading::NorthEast, true},
         KeysCase{"WAndA", {Key::W, Key::A}, Heading::East, {}, -2, -2, Heading::NorthWest, true},
         KeysCase{"SAndD", {Key::S, Key::D}, Heading::North, {}, 2, 2, Heading::SouthEast, true},
@@ -277,15 +290,41 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"AAfterNorth", {Key::A}, Heading::North, {}, -2, 0, Heading::NorthWest, true},
         KeysCase{"AAfterSouth", {Key::A}, Heading::South, {}, -2, 0, Heading::SouthWest, true},
         KeysCase{"AAfterSouthWest", {Key::A}, Heading::SouthWest, {}, -2, 0, Heading::West, true},
-        KeysCase{"WBlockedDFreeAfterNorth", {Key::W, Key::D}, Heading::North, {kNorth}, 2, 0, Heading::NorthEast, true},
-        KeysCase{"WBlockedDFreeAfterEast", {Key::W, Key::D}, Heading::East, {kNorth}, 2, 0, Heading::East, true},
+        KeysCase{"WBlockedDFreeAfterNorth",
+                 {Key::W, Key::D},
+                 Heading::North,
+                 {kNorth},
+                 2,
+                 0,
+                 Heading::NorthEast,
+                 true},
+        KeysCase{"WBlockedDFreeAfterEast",
+                 {Key::W, Key::D},
+                 Heading::East,
+                 {kNorth},
+                 2,
+                 0,
+                 Heading::East,
+                 true},
         KeysCase{"WBlockedAlone", {Key::W}, Heading::West, {kNorth}, 0, 0, Heading::West, false},
         KeysCase{"ABlockedAlone", {Key::A}, Heading::North, {kWest}, 0, 0, Heading::North, false},
         // After W the A probe lies in the north-west tile.
-        KeysCase{
-            "AProbesFromWhereWLeftIt", {Key::W, Key::A}, Heading::None, {kNorthWest}, 0, -2, Heading::North, true},
-        KeysCase{
-            "EverythingBlocked", {Key::W, Key::A}, Heading::SouthEast, {kNorth, kWest}, 0, 0, Heading::SouthEast, false},
+        KeysCase{"AProbesFromWhereWLeftIt",
+                 {Key::W, Key::A},
+                 Heading::None,
+                 {kNorthWest},
+                 0,
+                 -2,
+                 Heading::North,
+                 true},
+        KeysCase{"EverythingBlocked",
+                 {Key::W, Key::A},
+                 Heading::SouthEast,
+                 {kNorth, kWest},
+                 0,
+                 0,
+                 Heading::SouthEast,
+                 false},
         KeysCase{"NoKey", {}, Heading::SouthEast, {}, 0, 0, Heading::SouthEast, false}),
     [](const testing::TestParamInfo<KeysCase>& info) { return info.param.name; });
 
@@ -355,8 +394,10 @@ TEST_F(PlayerUpdate, DropsOneDiamondOnTheTileBehindItsHeading) {
   const struct {
     Heading heading;
     int dc, dr;  // the tile receiving the diamond, relative to the Player's
-  } cases[] = {{Heading::North, 0, 1},  {Heading::NorthEast, -1, 1}, {Heading::East, -1, 0}, {Heading::SouthEast, -1, -1},
-               {Heading::South, 0, -1}, {Heading::SouthWest, 1, -1}, {Heading::West, 1, 0},  {Heading::NorthWest, 1, 1}};
+  } cases[] = {{Heading::North, 0, 1},  {Heading::NorthEast, -1, 1},
+               {Heading::East, -1, 0},  {Heading::SouthEast, -1, -1},
+               {Heading::South, 0, -1}, {Heading::SouthWest, 1, -1},
+               {Heading::West, 1, 0},   {Heading::NorthWest, 1, 1}};
   for (const auto& c : cases) {
     t.fillGrid(Floor);
     player->heading = c.heading;

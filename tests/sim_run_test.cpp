@@ -27,8 +27,8 @@ std::vector<std::array<int, 6>> World(const Game& game) {
   std::vector<std::array<int, 6>> actors;
   game.actors.forEach([&](const ActorPtr& a) {
     auto p = asPerson(a);
-    actors.push_back(
-        {kindCode(a->kind), a->x, a->y, p ? headingCode(p->heading) : -1, p ? p->diamonds : -1, int(a->actorClass())});
+    actors.push_back({kindCode(a->kind), a->x, a->y, p ? headingCode(p->heading) : -1,
+                      p ? p->diamonds : -1, int(a->actorClass())});
   });
   return actors;
 }

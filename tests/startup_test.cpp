@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "support/png_file.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 #include "world/map_file.h"
-#include "support/png_file.h"
 
 namespace zw {
 namespace {
@@ -42,14 +42,17 @@ TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
   test::TestGame t;
   const Game& game = t.game;
   EXPECT_EQ(game.settings.difficultyName, "Normal");
-  EXPECT_EQ((std::vector<int>{game.settings.personCount, game.settings.startQuopplers, game.settings.growthThreshold,
-                              game.settings.greed, game.settings.lure, game.settings.quopplerSpeed, game.settings.personSpeed}),
-            (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
+  EXPECT_EQ(
+      (std::vector<int>{game.settings.personCount, game.settings.startQuopplers,
+                        game.settings.growthThreshold, game.settings.greed, game.settings.lure,
+                        game.settings.quopplerSpeed, game.settings.personSpeed}),
+      (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
   EXPECT_EQ((std::vector<int>{game.screenWidth, game.screenHeight, game.mapWidth, game.mapHeight}),
             (std::vector<int>{600, 600, 200, 200}));
   EXPECT_EQ(game.tiles.columns(), 201);
   EXPECT_EQ(game.tiles.rows(), 201);
-  EXPECT_EQ((std::vector<int>{game.lastTickTime, game.nowTime, game.daytime.dayCount, game.quopplersOnMap}),
+  EXPECT_EQ((std::vector<int>{game.lastTickTime, game.nowTime, game.daytime.dayCount,
+                              game.quopplersOnMap}),
             (std::vector<int>{0, 0, 0, 5}));
   EXPECT_FALSE(game.gameActive);
   EXPECT_EQ(game.daytime.dayClock, 0.0f);
@@ -111,7 +114,8 @@ TEST(LoadSpriteSheetsTest, MissingOrShortSheetIsAResourceErrorNamingTheFile) {
     SCOPED_TRACE(c.what);
     test::TempDir dir;
     if (c.gfxWidth > 0) writeGreyPng(dir.path() / "res" / "gfx.png", c.gfxWidth, c.gfxHeight);
-    if (c.tilesWidth > 0) writeGreyPng(dir.path() / "res" / "tiles.png", c.tilesWidth, c.tilesHeight);
+    if (c.tilesWidth > 0)
+      writeGreyPng(dir.path() / "res" / "tiles.png", c.tilesWidth, c.tilesHeight);
     test::WorkingDirectory inDir(dir.path());
     try {
       SpriteSheets loaded = loadSpriteSheets();

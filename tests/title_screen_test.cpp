@@ -229,8 +229,9 @@ TEST_F(TitleScreenTest, SeveralNumberKeysInOnePassApplyInTheOrder1To5) {
   const struct {
     std::vector<Key> pressed;
     const char* decides;
-  } cases[] = {
-      {{Key::Digit5, Key::Digit1, Key::Digit3}, "2x QuoppSpeed"}, {{Key::Digit4, Key::Digit2}, "Schwer"}, {{Key::Digit2, Key::Digit1}, "Leicht"}};
+  } cases[] = {{{Key::Digit5, Key::Digit1, Key::Digit3}, "2x QuoppSpeed"},
+               {{Key::Digit4, Key::Digit2}, "Schwer"},
+               {{Key::Digit2, Key::Digit1}, "Leicht"}};
   for (const auto& c : cases) {
     for (Key key : c.pressed) g.keyboard.tap(key);
     pass();
@@ -254,7 +255,7 @@ TEST_F(TitleScreenTest, EnterSeedsFromTheClockMarksTheGameAndResetsTheWorldThenP
   ASSERT_NE(g.game.focusActor, firstWorldPlayer);
   EXPECT_EQ(g.game.focusActor->kind, ActorKind::Player);
   EXPECT_EQ(g.game.actors.first()->actorClass(), ActorClass::Zwackel);
-  EXPECT_EQ(g.game.tiles.at(0, 1), Wall);  // the map was read again
+  EXPECT_EQ(g.game.tiles.at(0, 1), Wall);          // the map was read again
   EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.2f);  // one tick of a fresh day
   EXPECT_EQ(g.game.lastTickTime, 777000);
 }

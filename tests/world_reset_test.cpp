@@ -14,8 +14,8 @@
 #include "actors/player.h"
 #include "actors/quoppler.h"
 #include "actors/zwackel.h"
-#include "support/test_game.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace zw {
 namespace {

@@ -116,7 +116,7 @@ TEST_F(ZwackelTest, OnlyAHealthyVillagerAtTheEndOfItsLegIsLured) {
     } else {
       person = c.kind == ActorKind::Person   ? t.add<Person>(400, 1200)
                : c.kind == ActorKind::Player ? std::shared_ptr<Person>(t.add<Player>(400, 1200))
-                                      : std::shared_ptr<Person>(t.add<Quoppler>(400, 1200));
+                                             : std::shared_ptr<Person>(t.add<Quoppler>(400, 1200));
       person->stepsLeft = c.stepsLeft;
       person->heading = Heading::South;
       picked = person;
@@ -143,8 +143,8 @@ TEST_F(ZwackelTest, APickOfTheZwackelItselfDoesNothing) {
 struct LureCase {
   std::string name;
   int px, py;
-  Heading heading;    // after the lure; Heading::North means unchanged
-  int stepsLeft;  // |p.x - 8 zx + p.y - 8 zy| with the Zwackel at (804, 804)
+  Heading heading;  // after the lure; Heading::North means unchanged
+  int stepsLeft;    // |p.x - 8 zx + p.y - 8 zy| with the Zwackel at (804, 804)
 };
 
 class Lure : public ZwackelTest, public testing::WithParamInterface<LureCase> {};
@@ -159,20 +159,19 @@ TEST_P(Lure, HeadsTheVillagerTowardsTheZwackelAndCommitsIt) {
   EXPECT_EQ(p->stepsLeft, c.stepsLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZwackelTest, Lure,
-                         testing::Values(LureCase{"NorthWestOfIt", 400, 400, Heading::SouthEast, 12064},
-                                         LureCase{"NorthEastOfIt", 1200, 400, Heading::SouthWest, 11264},
-                                         LureCase{"SouthEastOfIt", 1200, 1200, Heading::NorthWest, 10464},
-                                         LureCase{"SouthWestOfIt", 400, 1200, Heading::NorthEast, 11264},
-                                         LureCase{"WestOfIt", 400, 804, Heading::East, 11660},
-                                         LureCase{"EastOfIt", 1200, 804, Heading::West, 10860},
-                                         LureCase{"NorthOfIt", 804, 400, Heading::South, 11660},
-                                         LureCase{"SouthOfIt", 804, 1200, Heading::North, 10860},
-                                         LureCase{"OneStepNorthWest", 803, 803, Heading::SouthEast, 11258},
-                                         LureCase{"OnTheSpot", 804, 804, Heading::North, 7 * (804 + 804)}),
-                         [](const testing::TestParamInfo<LureCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ZwackelTest, Lure,
+    testing::Values(LureCase{"NorthWestOfIt", 400, 400, Heading::SouthEast, 12064},
+                    LureCase{"NorthEastOfIt", 1200, 400, Heading::SouthWest, 11264},
+                    LureCase{"SouthEastOfIt", 1200, 1200, Heading::NorthWest, 10464},
+                    LureCase{"SouthWestOfIt", 400, 1200, Heading::NorthEast, 11264},
+                    LureCase{"WestOfIt", 400, 804, Heading::East, 11660},
+                    LureCase{"EastOfIt", 1200, 804, Heading::West, 10860},
+                    LureCase{"NorthOfIt", 804, 400, Heading::South, 11660},
+                    LureCase{"SouthOfIt", 804, 1200, Heading::North, 10860},
+                    LureCase{"OneStepNorthWest", 803, 803, Heading::SouthEast, 11258},
+                    LureCase{"OnTheSpot", 804, 804, Heading::North, 7 * (804 + 804)}),
+    [](const testing::TestParamInfo<LureCase>& info) { return info.param.name; });
 
 TEST_F(ZwackelTest, TheStepsAreTheAbsoluteValueOfTheSignedSum) {
   // Near the top-left corner the two terms have opposite signs and partly cancel.

@@ -2,8 +2,8 @@
 // can multiply again in the same call, so chains run south and east.
 #include "world/growth.h"
 
-#include "actors/sparkle.h"
 #include "actors/heading.h"
+#include "actors/sparkle.h"
 #include "game/game_state.h"
 
 namespace zw {
@@ -28,8 +28,8 @@ void greedStage(Game& game, int i, int j, int& picks) {
   int index = game.random.rand(0, static_cast<int>(game.actors.count()) - 1);
   auto person = asPerson(game.actors.valueAtIndex(static_cast<std::size_t>(index)));
   if (!person || person->kind != ActorKind::Person || person->stepsLeft != 0) return;
-  person->heading = headingTowards(person->x / kTileSize, person->y / kTileSize, i, j,
-                                   person->heading);
+  person->heading =
+      headingTowards(person->x / kTileSize, person->y / kTileSize, i, j, person->heading);
   int distance = (person->x - 8 * i) + (person->y - 8 * j);
   person->stepsLeft = (distance < 0 ? -distance : distance) / 2;
 }

@@ -16,7 +16,8 @@ constexpr int tileCentre(int cell) { return kTileSize * cell + kTileSize / 2; }
 
 class TileGrid {
  public:
-  TileGrid(int columns, int rows) : columns_(columns), rows_(rows), cells_(std::size_t(columns) * std::size_t(rows), Floor) {}
+  TileGrid(int columns, int rows)
+      : columns_(columns), rows_(rows), cells_(std::size_t(columns) * std::size_t(rows), Floor) {}
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }

@@ -95,8 +95,7 @@ SDL_Texture* SdlCanvas::fontTexture() {
       }
     }
   }
-  font_.reset(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+  font_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
   if (font_) {
     SDL_UpdateTexture(font_.get(), nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(font_.get(), SDL_BLENDMODE_BLEND);

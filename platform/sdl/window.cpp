@@ -46,8 +46,8 @@ std::unique_ptr<Window> Window::open(int width, int height) {
 
 Window::Window(int width, int height) {
   // The game sets no window title.
-  window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                 height, SDL_WINDOW_SHOWN));
+  window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_SHOWN));
   if (!window_) throw ResourceError(std::string("cannot open a window (") + SDL_GetError() + ")");
   // No vertical-blank wait: frames are presented the moment they are ready.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -69,7 +69,8 @@ void Window::pumpEvents() {
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_KEYDOWN:
-        if (auto key = gameKeyFor(event.key.keysym.sym); key && !event.key.repeat) keys_.press(*key);
+        if (auto key = gameKeyFor(event.key.keysym.sym); key && !event.key.repeat)
+          keys_.press(*key);
         break;
       case SDL_KEYUP:
         if (auto key = gameKeyFor(event.key.keysym.sym)) keys_.release(*key);

@@ -9,8 +9,8 @@
 namespace zw {
 
 inline std::ostream& operator<<(std::ostream& out, Heading heading) {
-  static const char* const kNames[] = {"None", "North", "NorthEast", "East", "SouthEast",
-                                       "South", "SouthWest", "West", "NorthWest"};
+  static const char* const kNames[] = {"None",  "North",     "NorthEast", "East",     "SouthEast",
+                                       "South", "SouthWest", "West",      "NorthWest"};
   int code = headingCode(heading);
   return code >= 0 && code <= 8 ? out << kNames[code] : out << "Heading(" << code << ")";
 }

@@ -14,7 +14,7 @@ struct DrawCall {
   float x = 0, y = 0, width = 0, height = 0;
   int cell = -1;
   std::string text;
-  Rgb color;     // as set, before clamping
+  Rgb color;  // as set, before clamping
   float alpha = 1;
   float scaleX = 1, scaleY = 1;
 };
@@ -58,11 +58,11 @@ class RecordingCanvas : public Canvas {
   bool keep = true;
 
  private:
-  void record(DrawCall::Op op, const Image* image = nullptr, float x = 0, float y = 0,
-              float w = 0, float h = 0, int cell = -1, std::string text = {}) {
+  void record(DrawCall::Op op, const Image* image = nullptr, float x = 0, float y = 0, float w = 0,
+              float h = 0, int cell = -1, std::string text = {}) {
     if (!keep) return;
-    calls.push_back({op, image, x, y, w, h, cell, std::move(text), getColor(), alpha(), scaleX(),
-                     scaleY()});
+    calls.push_back(
+        {op, image, x, y, w, h, cell, std::move(text), getColor(), alpha(), scaleX(), scaleY()});
   }
 };
 

@@ -13,7 +13,10 @@ void TestGame::setMap(const std::vector<std::string>& rows, int left, int top) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       char ch = rows[r][c];
-      int code = ch == '#' ? Wall : ch == '*' ? Diamond : (ch >= '0' && ch <= '9') ? ch - '0' : Floor;
+      int code = ch == '#'                  ? Wall
+                 : ch == '*'                ? Diamond
+                 : (ch >= '0' && ch <= '9') ? ch - '0'
+                                            : Floor;
       game.tiles.set(left + int(c), top + int(r), code);
     }
   }

@@ -2,8 +2,8 @@
 // pass that keeps every part of it within reach.
 #pragma once
 
-#include "seeded_random.h"
 #include "map_draft.h"
+#include "seeded_random.h"
 
 namespace art {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/resource_error.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
 #include "tools/sim/sim_error.h"
 #include "tools/sim/simulation.h"
 #include "tools/sim/trace.h"
 #include "tools/sim/trace_output.h"
-#include "platform/resource_error.h"
 
 namespace {
 

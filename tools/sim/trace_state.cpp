@@ -78,7 +78,8 @@ void appendActor(std::string& out, const Actor& actor) {
   appendIdOrNull(out, actor.contact.get());
   if (actor.isPerson()) {
     const auto& person = static_cast<const Person&>(actor);
-    for (int value : {headingCode(person.heading), person.diamonds, person.stepsLeft, person.speed}) {
+    for (int value :
+         {headingCode(person.heading), person.diamonds, person.stepsLeft, person.speed}) {
       out += ',';
       appendInt(out, value);
     }
