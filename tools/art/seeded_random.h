@@ -19,7 +19,7 @@ class SeededRandom {
 
   // Uniform integer from lo to hi, both included.
   int between(int lo, int hi) {
-    auto span = static_cast<std::uint64_t>(hi - lo + 1);
+    auto span = static_cast<std::uint64_t>(std::int64_t{hi} - lo + 1);
     return lo + static_cast<int>(next() % span);
   }
 
