@@ -2,8 +2,8 @@
 // preset keys and population overrides, and keys held for the ticks the script names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <string>
 
 #include "tools/sim/simulation.h"
@@ -48,10 +48,8 @@ TEST(SimRunTest, RecordsFollowResetsAndTicksInOrder) {
       line += char(c);
       continue;
     }
-    std::smatch head;
-    std::regex_search(line, head,
-                      std::regex("^\\{\"type\":\"\\w+\",\"game\":\\d+(,\"tick\":\\d+)?"));
-    heads.push_back(head.str());
+    // The head of a record is what stands before its grid or its state.
+    heads.push_back(line.substr(0, std::min(line.find(",\"grid\""), line.find(",\"state\""))));
     line.clear();
   }
   std::fclose(file);
