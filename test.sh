@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test, optimised and under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer; then the browser build and its tests in headless
+# chromium, where their tools are installed (tools/setup.sh web; CI installs them).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -9,6 +10,16 @@ for preset in release asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
 done
+web=false
+if tools/setup.sh --have web; then
+  web=true
+  ./web.sh
+else
+  echo "zwackel: no browser tests: their tools are missing (install them with: tools/setup.sh web)"
+fi
 ctest --preset release -j2 || status=1
 ctest --preset asan -j2 || status=1
+if $web; then
+  ctest --preset web || status=1
+fi
 exit $status

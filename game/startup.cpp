@@ -10,8 +10,9 @@ namespace zw {
 
 SpriteSheets loadSpriteSheets() {
   SpriteSheets sheets;
-  sheets.sprites = loadAnimImage("res\\gfx.png", kSpriteCellSize, kSpriteCellSize, 0, kSpriteCells);
-  sheets.tiles = loadAnimImage("res\\tiles.png", kTileCellSize, kTileCellSize, 0, kTileCells);
+  sheets.sprites =
+      loadAnimImage(kSpriteSheetPath, kSpriteCellSize, kSpriteCellSize, 0, kSpriteCells);
+  sheets.tiles = loadAnimImage(kTileSheetPath, kTileCellSize, kTileCellSize, 0, kTileCells);
   return sheets;
 }
 

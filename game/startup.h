@@ -9,6 +9,10 @@ namespace zw {
 
 struct Game;
 
+// The sheet files, relative to the working directory.
+inline constexpr const char* kSpriteSheetPath = "res\\gfx.png";
+inline constexpr const char* kTileSheetPath = "res\\tiles.png";
+
 struct SpriteSheets {
   std::unique_ptr<Image> sprites;  // res\gfx.png, 256 cells of 16 x 16
   std::unique_ptr<Image> tiles;    // res\tiles.png, 16 cells of 8 x 8

@@ -1,5 +1,5 @@
 // PNG loading with libpng's simplified API, which reports errors without jumping across C++
-// frames, and the cutting of images into cells.
+// frames.
 #include "platform/image.h"
 
 #include <png.h>
@@ -12,32 +12,6 @@
 #include "platform/text_file.h"
 
 namespace zw {
-
-std::unique_ptr<Image> Image::blank(int cellWidth, int cellHeight, int cellCount) {
-  std::vector<std::uint8_t> pixels(std::size_t(cellWidth) * cellHeight * cellCount * 4, 0);
-  return std::make_unique<Image>(cellWidth * cellCount, cellHeight, std::move(pixels), cellWidth,
-                                 cellHeight, 0, cellCount);
-}
-
-Image::Image(int width, int height, std::vector<std::uint8_t> rgba, int cellWidth, int cellHeight,
-             int firstCell, int cellCount)
-    : width_(width),
-      height_(height),
-      rgba_(std::move(rgba)),
-      cellWidth_(cellWidth),
-      cellHeight_(cellHeight),
-      firstCell_(firstCell),
-      cellCount_(cellCount) {}
-
-int Image::cellX(int cell) const {
-  int perRow = width_ / cellWidth_;
-  return ((firstCell_ + cell) % perRow) * cellWidth_;
-}
-
-int Image::cellY(int cell) const {
-  int perRow = width_ / cellWidth_;
-  return ((firstCell_ + cell) / perRow) * cellHeight_;
-}
 
 namespace {
 

@@ -42,13 +42,20 @@ class Image {
   std::shared_ptr<const void> lifetime_ = std::make_shared<const char>(0);
 };
 
+// Cuts decoded pixels (straight RGBA, row-major) into cells. Throws std::runtime_error when the
+// layout is invalid, the pixels do not fill width x height, or there are fewer than
+// firstCell + cellCount cells.
+std::unique_ptr<Image> cutIntoCells(int width, int height, std::vector<std::uint8_t> rgba,
+                                    int cellWidth, int cellHeight, int firstCell, int cellCount);
+
 // Largest PNG side the game accepts; anything bigger is refused before any pixels are read.
 inline constexpr int kMaxImageSide = 4096;
 
 // Loads a PNG and cuts it into cells of cellWidth x cellHeight. Throws ResourceError naming the
 // file when it cannot be read or decoded, or holds fewer than firstCell + cellCount cells. In a
 // file without an alpha channel, pure black pixels become transparent. Backslashes in the path
-// work as slashes.
+// work as slashes. The browser build has no PNG decoder: its loader reads the pixels this one
+// produced, saved at build time as raw RGBA (platform/raw_rgba.h).
 std::unique_ptr<Image> loadAnimImage(const std::string& path, int cellWidth, int cellHeight,
                                      int firstCell, int cellCount);
 

@@ -1,32 +1,63 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build and test, when any is missing.
+# Installs what the game needs to build and test, when anything is missing.
+#   tools/setup.sh            the Debian packages of the desktop build and its tests
+#   tools/setup.sh web        also the browser build's and its tests': emscripten, chromium and
+#                             the npm packages of tests/web (puppeteer-core, no browser of its own)
+#   tools/setup.sh --have web exits 0 when all of the browser's tools are there, installs nothing
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
+# emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
+web_packages=(emscripten chromium)
+npm_folder=tests/web
+npm_stamp=$npm_folder/node_modules/.installed-lock.json
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+npm_current() { cmp -s "$npm_folder/package-lock.json" "$npm_stamp" 2>/dev/null || return 1; }
+
+if [ "${1:-}" = --have ]; then
+  [ "${2:-}" = web ] || { echo "usage: tools/setup.sh --have web" >&2; exit 2; }
+  for p in "${web_packages[@]}"; do installed "$p" || exit 1; done
+  command -v node >/dev/null && npm_current
+  exit
+fi
+case "${1:-}" in
+  "") ;;
+  web)
+    packages+=("${web_packages[@]}")
+    command -v npm >/dev/null || packages+=(npm) ;;
+  *) echo "usage: tools/setup.sh [web]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  as_root=(sudo)
-else
-  echo "zwackel: these packages are missing: ${missing[*]}" >&2
-  echo "zwackel: install them as root: apt-get install ${missing[*]}" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    as_root=(sudo)
+  else
+    echo "zwackel: these packages are missing: ${missing[*]}" >&2
+    echo "zwackel: install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+
+  echo "zwackel: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if ! { "${as_root[@]}" apt-get update -qq &&
+         "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+    echo "zwackel: could not install: ${missing[*]}" >&2
+    exit 1
+  fi
 fi
 
-echo "zwackel: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-if ! { "${as_root[@]}" apt-get update -qq &&
-       "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
-  echo "zwackel: could not install: ${missing[*]}" >&2
-  exit 1
+if [ "${1:-}" = web ] && ! npm_current; then
+  echo "zwackel: installing the browser tests' npm packages ($npm_folder)"
+  (cd "$npm_folder" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$npm_folder/package-lock.json" "$npm_stamp"
 fi

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
+#include "platform/keyboard.h"
 #include "tools/sim/sim_error.h"
 
 namespace zw::sim {
@@ -77,6 +79,19 @@ KeyLine parseLine(std::string_view text, const std::string& where) {
 }
 
 }  // namespace
+
+void holdAndPress(const KeyLine& line, KeyState& keys) {
+  const std::pair<Key, bool> held[] = {
+      {Key::W, line.w}, {Key::A, line.a}, {Key::S, line.s}, {Key::D, line.d}};
+  for (auto [key, down] : held) {
+    if (down) {
+      keys.press(key);
+    } else {
+      keys.release(key);
+    }
+  }
+  keys.addHits(Key::Space, line.spacePresses);
+}
 
 KeyScript parseKeyScript(std::string_view text, const std::string& name) {
   std::vector<KeyLine> lines;

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace zw {
+class KeyState;
+}
+
 namespace zw::sim {
 
 struct KeyLine {
@@ -33,6 +37,9 @@ class KeyScript {
  private:
   std::vector<KeyLine> lines_;
 };
+
+// Holds and releases W, A, S and D as the line says and counts its space-bar presses.
+void holdAndPress(const KeyLine& line, KeyState& keys);
 
 // Parses script text; `name` goes into the messages. Throws SimError naming the line.
 KeyScript parseKeyScript(std::string_view text, const std::string& name);

@@ -24,19 +24,6 @@ void Simulation::startGame() {
   if (trace_) trace_->writeReset(game_, gamesStarted_);
 }
 
-void Simulation::pressKeysFor(const KeyLine& line) {
-  const std::pair<Key, bool> held[] = {
-      {Key::W, line.w}, {Key::A, line.a}, {Key::S, line.s}, {Key::D, line.d}};
-  for (auto [key, down] : held) {
-    if (down) {
-      keyboard_.state.press(key);
-    } else {
-      keyboard_.state.release(key);
-    }
-  }
-  keyboard_.state.addHits(Key::Space, line.spacePresses);
-}
-
 void Simulation::runOneTick(std::uint64_t tick) {
   const KeyLine& line = script_.forTick(tick);
   if (line.newGame) {
@@ -46,7 +33,7 @@ void Simulation::runOneTick(std::uint64_t tick) {
     }
     startGame();
   }
-  pressKeysFor(line);
+  holdAndPress(line, keyboard_.state);
   if (trace_) trace_->startTick(game_);
   runTick(game_);
   if (trace_) trace_->writeTick(game_, gamesStarted_, tick);

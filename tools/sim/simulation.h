@@ -34,7 +34,6 @@ class Simulation {
 
  private:
   void startGame();
-  void pressKeysFor(const KeyLine& line);
   void runOneTick(std::uint64_t tick);
 
   const SimOptions& options_;

@@ -1,0 +1,36 @@
+// desktop_title OUT.png: the title screen's first frame as the desktop draws it (SDL's software
+// renderer, headless), with the shipped sheets, for the browser test that compares the page's
+// picture with it. Run from the repository root, where the game finds res/.
+#include <cstdio>
+
+#include "game/game_state.h"
+#include "game/startup.h"
+#include "game/title_screen.h"
+#include "platform/resource_error.h"
+#include "platform/sdl/sdl_canvas.h"
+
+int main(int argc, char** argv) {
+  using namespace zw;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: desktop_title OUT.png\n");
+    return 2;
+  }
+  try {
+    OffscreenTarget target(Game::screenWidth, Game::screenHeight);
+    ScriptedKeyboard keyboard;
+    ScriptedClock clock;
+    GameRandom random;
+    SpriteSheets sheets = loadSpriteSheets();
+    Game game({target.canvas(), keyboard, clock, random});
+    startUp(game, sheets);
+    titleScreenPass(game);
+    if (!target.savePng(argv[1])) {
+      std::fprintf(stderr, "desktop_title: cannot write %s\n", argv[1]);
+      return 1;
+    }
+  } catch (const ResourceError& e) {
+    std::fprintf(stderr, "desktop_title: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

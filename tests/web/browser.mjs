@@ -1,0 +1,120 @@
+// What every browser test needs: the web build served on 127.0.0.1, Debian's chromium driven by
+// puppeteer-core (never a downloaded browser), waiting for the page, and its pixels.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { startStaticServer } from '../../tools/web/serve.mjs';
+import { decodePng } from './png.mjs';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+export const sourceDir = path.resolve(here, '../..');
+export const webBuild = path.resolve(process.env.ZW_WEB_BUILD ?? path.join(sourceDir, 'build-web'));
+export const nativeBuild = path.resolve(process.env.ZW_NATIVE_BUILD ?? path.join(sourceDir, 'build'));
+export const artefacts = path.join(webBuild, 'test-artefacts');
+
+const chromiumFlags = [
+  '--no-sandbox',                     // tests run as root
+  '--disable-gpu',                    // no graphics card: WebGL runs on SwiftShader
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',  // chromium would call out, and this machine refuses that
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// The page at a scale of exactly 1: 600 pixels wide, with room below for the controls.
+export const viewport = { width: 600, height: 800, deviceScaleFactor: 1 };
+
+export async function openBrowser() {
+  const server = await startStaticServer(webBuild);
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zwackel-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.ZW_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir,
+    args: chromiumFlags,
+    protocolTimeout: 60000,
+  });
+  return {
+    browser,
+    server,
+    async close() {
+      await browser.close();
+      server.close();
+      fs.rmSync(userDataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens zwackel.html with `query` and collects the page's errors in page.problems.
+export async function openPage(session, query = '') {
+  const page = await session.browser.newPage();
+  await page.setViewport(viewport);
+  page.problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.problems.push(message.text());
+  });
+  page.on('pageerror', (error) => page.problems.push(error.message));
+  await page.goto(`${session.server.url}zwackel.html${query}`, { waitUntil: 'load' });
+  return page;
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls `probe` in the page until it returns something truthy; throws after `timeoutMs`.
+export async function waitFor(page, probe, what, timeoutMs = 20000, ...args) {
+  const start = Date.now();
+  for (;;) {
+    const value = await page.evaluate(probe, ...args);
+    if (value) return value;
+    if (Date.now() - start > timeoutMs) {
+      throw new Error(`timed out waiting for ${what}; page said: ${page.problems.join(' | ')}`);
+    }
+    await sleep(25);
+  }
+}
+
+export function phase(page) {
+  return page.evaluate(() => document.body.dataset.phase);
+}
+
+export async function waitForPhase(page, wanted, timeoutMs = 20000) {
+  return waitFor(page, (w) => document.body.dataset.phase === w, `phase ${wanted}`, timeoutMs,
+                 wanted);
+}
+
+// The game's 600 x 600 picture as the player sees it; saved under test-artefacts/NAME.png.
+export async function picture(page, name) {
+  const box = await page.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  const png = Buffer.from(await page.screenshot({ type: 'png', clip: box }));
+  if (name) {
+    fs.mkdirSync(artefacts, { recursive: true });
+    fs.writeFileSync(path.join(artefacts, `${name}.png`), png);
+  }
+  const image = decodePng(png);
+  return {
+    width: image.width,
+    height: image.height,
+    at(x, y) {
+      const i = (y * image.width + x) * 4;
+      return [image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]];
+    },
+  };
+}
+
+// Waits until the picture shows `colour` at (x, y), as a player waits for a screen to appear.
+export async function waitForPixel(page, x, y, colour, what, timeoutMs = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const shown = (await picture(page)).at(x, y);
+    if (shown.every((v, k) => v === colour[k])) return;
+    if (Date.now() - start > timeoutMs) {
+      throw new Error(`timed out waiting for ${what}: (${x}, ${y}) shows ${shown}, not ${colour}`);
+    }
+    await sleep(50);
+  }
+}

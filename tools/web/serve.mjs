@@ -1,0 +1,54 @@
+// Serves one folder on 127.0.0.1, for the browser build (web.sh --serve) and its tests.
+//   node tools/web/serve.mjs FOLDER [PORT]   (port 0 or none: any free port)
+// Prints the address of zwackel.html and serves until stopped.
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import process from 'node:process';
+import { pathToFileURL } from 'node:url';
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',  // the browser compiles it while it downloads only with this type
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+};
+
+export async function startStaticServer(folder, port = 0) {
+  const root = path.resolve(folder);
+  const server = http.createServer(async (request, response) => {
+    const urlPath = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    if (urlPath === '/favicon.ico') {
+      response.writeHead(204).end();
+      return;
+    }
+    const file = path.join(root, urlPath === '/' ? 'zwackel.html' : urlPath);
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await fs.readFile(file);
+      const type = contentTypes[path.extname(file)] ?? 'application/octet-stream';
+      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [folder, port] = process.argv.slice(2);
+  if (!folder) {
+    console.error('usage: node tools/web/serve.mjs FOLDER [PORT]');
+    process.exit(2);
+  }
+  const server = await startStaticServer(folder, Number(port ?? 0));
+  console.log(`Zwackel: ${server.url}zwackel.html  (Ctrl+C stops the server)`);
+}

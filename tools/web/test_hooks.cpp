@@ -1,0 +1,115 @@
+// The test hooks and the functions the page exports for them (see zwackel.html).
+#include "tools/web/test_hooks.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+
+#include "game/game_state.h"
+#include "platform/web/web_canvas.h"
+#include "tools/sim/sim_error.h"
+#include "tools/sim/trace_state.h"
+
+namespace zw {
+
+namespace {
+
+TestHooks* active = nullptr;
+
+}  // namespace
+
+bool TestHooks::takeStep() {
+  if (stepTaken_) {
+    sim::appendState(recorded_, game_);
+    recorded_ += '\n';
+    stepTaken_ = false;
+  }
+  if (pending_.empty()) return false;
+  sim::holdAndPress(pending_.front(), keys_);
+  pending_.pop_front();
+  stepTaken_ = true;
+  return true;
+}
+
+void TestHooks::queue(const std::string& script) {
+  sim::KeyScript parsed = sim::parseKeyScript(script, "script");
+  for (std::uint64_t tick = 1; tick <= parsed.lineCount(); ++tick) {
+    if (parsed.forTick(tick).newGame) {
+      throw sim::SimError("script:" + std::to_string(tick) +
+                          ": NEW is not played here; press Enter on the title screen");
+    }
+  }
+  for (std::uint64_t tick = 1; tick <= parsed.lineCount(); ++tick) {
+    pending_.push_back(parsed.forTick(tick));
+  }
+}
+
+std::string TestHooks::takeRecordedStates() {
+  std::string states;
+  states.swap(recorded_);
+  return states;
+}
+
+std::string TestHooks::stateJson() const {
+  std::string state;
+  sim::appendState(state, game_);
+  return state;
+}
+
+std::vector<std::uint8_t> TestHooks::uploadedSheet(bool sprites, bool smoothed) {
+  return canvas_.uploadedPixels(sprites ? *game_.spriteSheet : *game_.tileSheet, smoothed);
+}
+
+ActiveTestHooks::ActiveTestHooks(TestHooks& hooks) { active = &hooks; }
+
+ActiveTestHooks::~ActiveTestHooks() { active = nullptr; }
+
+}  // namespace zw
+
+// The page's side. Each returned text or buffer lives until the next call.
+namespace {
+std::vector<std::uint8_t> uploadedSheet;
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* zwackel_state() {
+  static std::string text;
+  text = zw::active ? zw::active->stateJson() : "null";
+  return text.c_str();
+}
+
+// Returns the number of steps now queued, or -1 when the script was refused (the reason goes to
+// the console) or the page is not in test mode.
+EMSCRIPTEN_KEEPALIVE int zwackel_step(const char* script) {
+  if (!zw::active || !zw::active->stepping()) return -1;
+  try {
+    zw::active->queue(script);
+  } catch (const zw::sim::SimError& e) {
+    std::fprintf(stderr, "zwackel_step: %s\n", e.what());
+    return -1;
+  }
+  return int(zw::active->pendingSteps());
+}
+
+EMSCRIPTEN_KEEPALIVE int zwackel_pending_steps() {
+  return zw::active ? int(zw::active->pendingSteps()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zwackel_recorded_states() {
+  static std::string text;
+  text = zw::active ? zw::active->takeRecordedStates() : "";
+  return text.c_str();
+}
+
+// The sheet (1 sprites, 0 tiles) as uploaded, sharp or smoothed: its RGBA bytes, as many as
+// zwackel_uploaded_sheet_size says.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* zwackel_uploaded_sheet(int sprites, int smoothed) {
+  uploadedSheet = zw::active ? zw::active->uploadedSheet(sprites != 0, smoothed != 0)
+                             : std::vector<std::uint8_t>();
+  return uploadedSheet.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int zwackel_uploaded_sheet_size() { return int(uploadedSheet.size()); }
+
+}  // extern "C"
