@@ -7,8 +7,11 @@ namespace zw {
 
 namespace {
 
-EM_JS(void, setPhaseOnPage, (const char* phase),
-      { document.body.dataset.phase = UTF8ToString(phase); });
+// JavaScript, which clang-format would break apart.
+// clang-format off
+EM_JS(void, setPhaseOnPage, (const char* phase), {
+  document.body.dataset.phase = UTF8ToString(phase);
+});
 
 EM_JS(void, showMessageOnPage, (const char* message), {
   const text = UTF8ToString(message);
@@ -20,9 +23,10 @@ EM_JS(void, showMessageOnPage, (const char* message), {
 EM_JS(double, seedOnPage, (), {
   const text = new URLSearchParams(location.search).get("seed");
   const seed = Number(text);
-  return text != = null && String(seed) ==
-         = text && Number.isInteger(seed) && seed >= 0 && seed <= 4294967295 ? seed : -1;
+  return text !== null && String(seed) === text && Number.isInteger(seed) && seed >= 0 &&
+         seed <= 4294967295 ? seed : -1;
 });
+// clang-format on
 
 }  // namespace
 

@@ -51,8 +51,11 @@ constexpr int kGlyphCount = font::kLastCode - font::kFirstCode + 1;
 constexpr int kWhiteCell = kGlyphCount;
 
 // Resolves when the browser next paints. ASYNCIFY lets the game's loops wait on it.
-EM_ASYNC_JS(void, waitForAnimationFrame, (),
-            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+// clang-format off
+EM_ASYNC_JS(void, waitForAnimationFrame, (), {
+  await new Promise(resolve => requestAnimationFrame(resolve));
+});
+// clang-format on
 
 unsigned compileShader(unsigned kind, const char* source) {
   const unsigned shader = glCreateShader(kind);
