@@ -5,6 +5,7 @@
 // plays a step (tools/web/test_hooks.h).
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "game/game_state.h"
@@ -65,6 +66,10 @@ int main() {
   } catch (const ResourceError& e) {
     setPagePhase("failed");
     reportFatal(std::string("Zwackel kann nicht starten: ") + e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    setPagePhase("failed");
+    reportFatal(std::string("Zwackel ist abgestürzt: ") + e.what());
     return 1;
   }
   return 0;

@@ -210,8 +210,10 @@ WebCanvas::Atlas& WebCanvas::atlasFor(const Image& image) {
 
 void WebCanvas::drawCell(const Image& image, const Atlas& atlas, int cell, bool smoothed, float x,
                          float y, float width, float height) {
-  const float left = float((cell % atlas.cellsPerRow) * (image.cellWidth() + 2) + 1);
-  const float top = float((cell / atlas.cellsPerRow) * (image.cellHeight() + 2) + 1);
+  const int column = cell % atlas.cellsPerRow;
+  const int row = cell / atlas.cellsPerRow;
+  const float left = float(column * (image.cellWidth() + 2) + 1);
+  const float top = float(row * (image.cellHeight() + 2) + 1);
   const float w = float(atlas.width), h = float(atlas.height);
   addQuad(smoothed ? atlas.smooth.name() : atlas.sharp.name(), x, y, width, height, left / w,
           top / h, (left + float(image.cellWidth())) / w, (top + float(image.cellHeight())) / h);
