@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     best = std::min(best, spent.count());
   }
-  std::printf("ticks=%d persons=%d actors=%zu best_of_5_ms=%.1f ms_per_tick=%.3f\n", ticks,
-              persons, game.actors.count(), best, best / ticks);
+  std::printf("ticks=%d persons=%d actors=%zu best_of_5_ms=%.1f ms_per_tick=%.3f\n", ticks, persons,
+              game.actors.count(), best, best / ticks);
   return 0;
 }
