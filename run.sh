@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it from the repository root.
+# Installs what the game needs, builds the game alone (release) and starts it; arguments go to
+# the game (./run.sh --help).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh game
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target zwackel
 exec build/zwackel "$@"

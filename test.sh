@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test, optimised and under
+# Installs what the tests need, then builds everything and runs every test, optimised and under
 # AddressSanitizer + UndefinedBehaviorSanitizer; then the browser build and its tests in headless
 # chromium, where their tools are installed (tools/setup.sh web; CI installs them).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh test
 status=0
 for preset in release asan; do
   cmake --preset "$preset" >/dev/null
@@ -17,8 +17,9 @@ if tools/setup.sh --have web; then
 else
   echo "zwackel: no browser tests: their tools are missing (install them with: tools/setup.sh web)"
 fi
-ctest --preset release -j2 || status=1
-ctest --preset asan -j2 || status=1
+# A build that lost its tests (GoogleTest not found) fails here instead of passing empty.
+ctest --preset release -j2 --no-tests=error || status=1
+ctest --preset asan -j2 --no-tests=error || status=1
 if $web; then
   ctest --preset web || status=1
 fi

@@ -1,20 +1,55 @@
-// Zwackel: open the window, load the sheets, build the first world and hand over to the title
-// screen; the program ends when the title screen returns.
+// Zwackel: read the command line, find the data, open the window, load the sheets, build the
+// first world and hand over to the title screen; the program ends when the title screen returns.
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "game/build_info.h"
+#include "game/command_line.h"
 #include "game/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
+#include "platform/data_folder.h"
 #include "platform/resource_error.h"
+#include "platform/sdl/program_folder.h"
 #include "platform/sdl/window.h"
 
-int main(int, char**) {
+namespace {
+
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace zw;
+  GameOptions options;
   try {
+    options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "zwackel: %s\n%s", e.what(), usageText().c_str());
+    return kExitUsage;
+  }
+  // Both answer without a display: nothing of SDL is started for them.
+  if (options.showHelp) {
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.showVersion) {
+    std::printf("%s\n", versionText().c_str());
+    return 0;
+  }
+  try {
+    const DataFolder data = findDataFolder(dataCandidates(
+        dataSourcesOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder)));
+    for (const std::string& note : data.passedOver) {
+      std::fprintf(stderr, "zwackel: %s\n", note.c_str());
+    }
     std::unique_ptr<Window> window = Window::open(Game::screenWidth, Game::screenHeight);
-    SpriteSheets sheets = loadSpriteSheets();
+    SpriteSheets sheets = loadSpriteSheets(data.folder);
     GameRandom random;
     Game game({window->canvas(), window->keyboard(), window->clock(), random});
+    game.mapPath = (data.folder / "map.txt").string();
     startUp(game, sheets);
     runTitleScreen(game);
   } catch (const ResourceError& e) {

@@ -8,11 +8,12 @@
 
 namespace zw {
 
-SpriteSheets loadSpriteSheets() {
+SpriteSheets loadSpriteSheets(const std::filesystem::path& dataFolder) {
   SpriteSheets sheets;
-  sheets.sprites =
-      loadAnimImage(kSpriteSheetPath, kSpriteCellSize, kSpriteCellSize, 0, kSpriteCells);
-  sheets.tiles = loadAnimImage(kTileSheetPath, kTileCellSize, kTileCellSize, 0, kTileCells);
+  sheets.sprites = loadAnimImage((dataFolder / kSpriteSheetFile).string(), kSpriteCellSize,
+                                 kSpriteCellSize, 0, kSpriteCells);
+  sheets.tiles = loadAnimImage((dataFolder / kTileSheetFile).string(), kTileCellSize, kTileCellSize,
+                               0, kTileCells);
   return sheets;
 }
 

@@ -1,6 +1,7 @@
 // Program start: the sprite sheets, the drawing state and the first world.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/image.h"
@@ -9,17 +10,17 @@ namespace zw {
 
 struct Game;
 
-// The sheet files, relative to the working directory.
-inline constexpr const char* kSpriteSheetPath = "res\\gfx.png";
-inline constexpr const char* kTileSheetPath = "res\\tiles.png";
+// The sheet files in the data folder.
+inline constexpr const char* kSpriteSheetFile = "gfx.png";
+inline constexpr const char* kTileSheetFile = "tiles.png";
 
 struct SpriteSheets {
-  std::unique_ptr<Image> sprites;  // res\gfx.png, 256 cells of 16 x 16
-  std::unique_ptr<Image> tiles;    // res\tiles.png, 16 cells of 8 x 8
+  std::unique_ptr<Image> sprites;  // gfx.png, 256 cells of 16 x 16
+  std::unique_ptr<Image> tiles;    // tiles.png, 16 cells of 8 x 8
 };
 
-// Loads both sheets; throws ResourceError naming the file and the reason.
-SpriteSheets loadSpriteSheets();
+// Loads both sheets from the data folder; throws ResourceError naming the file and the reason.
+SpriteSheets loadSpriteSheets(const std::filesystem::path& dataFolder);
 
 // Sheets of transparent cells laid out like the real ones, for runs whose pictures nobody sees.
 SpriteSheets blankSpriteSheets();

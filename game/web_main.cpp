@@ -37,7 +37,7 @@ void showEndScreen(Canvas& canvas) {
 // The hooks for the browser tests are always there to read the game; only with a test seed do
 // they also drive it.
 void play(WebCanvas& canvas, WebKeyboard& keyboard, std::optional<std::uint32_t> testSeed) {
-  SpriteSheets sheets = loadSpriteSheets();
+  SpriteSheets sheets = loadSpriteSheets("res");  // where the page preloads the data
   std::unique_ptr<TestHooks> hooks;
   WebClock pageClock;
   SteppedClock steppedClock([&hooks] { return hooks && hooks->takeStep(); });

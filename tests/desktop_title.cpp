@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     ScriptedKeyboard keyboard;
     ScriptedClock clock;
     GameRandom random;
-    SpriteSheets sheets = loadSpriteSheets();
+    SpriteSheets sheets = loadSpriteSheets("res");
     Game game({target.canvas(), keyboard, clock, random});
     startUp(game, sheets);
     titleScreenPass(game);

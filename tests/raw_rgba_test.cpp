@@ -35,11 +35,7 @@ void expectSameImage(const Image& copy, const Image& original) {
 
 // The shipped sheets, through the desktop loader and through their raw copies.
 TEST(RawRgba, CopiesOfTheShippedSheetsLoadAsTheDesktopLoadsThem) {
-  SpriteSheets sheets;
-  {
-    test::WorkingDirectory inSource(ZW_SOURCE_DIR);
-    sheets = loadSpriteSheets();
-  }
+  SpriteSheets sheets = loadSpriteSheets(ZW_SOURCE_DIR "/res");
   test::TempDir dir;
   const std::string sprites = (dir.path() / "gfx.rgba").string();
   const std::string tiles = (dir.path() / "tiles.rgba").string();

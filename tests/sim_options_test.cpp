@@ -12,6 +12,7 @@ namespace {
 TEST(SimOptionsTest, DefaultsWithoutArguments) {
   SimOptions options = parseOptions({});
   EXPECT_FALSE(options.mapPath);
+  EXPECT_FALSE(options.dataFolder);
   EXPECT_FALSE(options.preset);
   EXPECT_EQ(options.seed, 1u);
   EXPECT_EQ(options.ticks, 1000u);
@@ -23,10 +24,11 @@ TEST(SimOptionsTest, DefaultsWithoutArguments) {
 }
 
 TEST(SimOptionsTest, TakesEveryOptionWithItsValue) {
-  SimOptions options = parseOptions({"--map", "m.txt", "--preset", "5", "--seed", "4294967295",
-                                     "--ticks", "0", "--keys", "k.keys", "--persons", "1000000",
-                                     "--quopplers", "0", "--trace", "-", "--quiet"});
+  SimOptions options = parseOptions({"--map", "m.txt", "--data", "d", "--preset", "5", "--seed",
+                                     "4294967295", "--ticks", "0", "--keys", "k.keys", "--persons",
+                                     "1000000", "--quopplers", "0", "--trace", "-", "--quiet"});
   EXPECT_EQ(options.mapPath, "m.txt");
+  EXPECT_EQ(options.dataFolder, "d");
   EXPECT_EQ(options.preset, 5);
   EXPECT_EQ(options.seed, 4294967295u);
   EXPECT_EQ(options.ticks, 0u);
@@ -62,6 +64,9 @@ TEST(SimOptionsTest, RefusesMalformedArgumentsNamingThem) {
       {{"--persons", "1000001"}, "1000001 for --persons is too large"},
       {{"--quopplers", " 5"}, "' 5' for --quopplers"},
       {{"--map", ""}, "empty file name for --map"},
+      {{"--data", ""}, "empty folder name for --data"},
+      {{"--data"}, "--data needs a value"},
+      {{"--\x7f"}, "unknown argument '--\\x7f'"},
       {{"--trace", ""}, "empty file name for --trace"},
       {{"--quit"}, "unknown argument '--quit'"},
       {{"map.txt"}, "unknown argument 'map.txt'"},

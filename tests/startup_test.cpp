@@ -109,16 +109,14 @@ TEST(LoadSpriteSheetsTest, MissingOrShortSheetIsAResourceErrorNamingTheFile) {
       {"sprite sheet missing", 0, 0, 32, 32, "res/gfx.png"},
       {"both sheets complete", 128, 512, 128, 8, nullptr},
   };
-  const std::filesystem::path before = std::filesystem::current_path();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempDir dir;
     if (c.gfxWidth > 0) writeGreyPng(dir.path() / "res" / "gfx.png", c.gfxWidth, c.gfxHeight);
     if (c.tilesWidth > 0)
       writeGreyPng(dir.path() / "res" / "tiles.png", c.tilesWidth, c.tilesHeight);
-    test::WorkingDirectory inDir(dir.path());
     try {
-      SpriteSheets loaded = loadSpriteSheets();
+      SpriteSheets loaded = loadSpriteSheets(dir.path() / "res");
       EXPECT_EQ(c.named, nullptr) << "loaded without error";
       EXPECT_GE(loaded.sprites->cellCount(), 256);
       EXPECT_EQ(loaded.sprites->cellWidth(), 16);
@@ -129,7 +127,6 @@ TEST(LoadSpriteSheetsTest, MissingOrShortSheetIsAResourceErrorNamingTheFile) {
       EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
     }
   }
-  EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 }  // namespace

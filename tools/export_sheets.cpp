@@ -9,13 +9,12 @@
 #include "game/startup.h"
 #include "platform/raw_rgba.h"
 #include "platform/resource_error.h"
-#include "platform/text_file.h"
 
 namespace {
 
-void exportSheet(const std::filesystem::path& outDir, const char* sheetPath,
+void exportSheet(const std::filesystem::path& outDir, const std::filesystem::path& sheetPath,
                  const zw::Image& sheet) {
-  std::filesystem::path target = outDir / zw::rawRgbaPath(zw::platformPath(sheetPath));
+  std::filesystem::path target = outDir / zw::rawRgbaPath(sheetPath.string());
   std::filesystem::create_directories(target.parent_path());
   zw::writeRawRgba(target.string(), sheet);
 }
@@ -28,9 +27,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    zw::SpriteSheets sheets = zw::loadSpriteSheets();
-    exportSheet(argv[1], zw::kSpriteSheetPath, *sheets.sprites);
-    exportSheet(argv[1], zw::kTileSheetPath, *sheets.tiles);
+    const std::filesystem::path data = "res";
+    zw::SpriteSheets sheets = zw::loadSpriteSheets(data);
+    exportSheet(argv[1], data / zw::kSpriteSheetFile, *sheets.sprites);
+    exportSheet(argv[1], data / zw::kTileSheetFile, *sheets.tiles);
   } catch (const zw::ResourceError& e) {
     std::fprintf(stderr, "export_sheets: %s\n", e.what());
     return 1;

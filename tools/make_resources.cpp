@@ -1,5 +1,6 @@
-// Paints the game's sprite sheet and tile sheet and lays out its world map, always the same
-// way, into the resource folder given as the only argument (default "res").
+// Paints the game's sprite sheet and tile sheet, lays out its world map and paints the program's
+// icons (into icons/), always the same way, into the resource folder given as the only argument
+// (default "res").
 #include <png.h>
 
 #include <cstdio>
@@ -39,7 +40,7 @@ bool writeMap(const std::filesystem::path& path, const std::vector<std::string>&
 int main(int argc, char** argv) {
   std::filesystem::path folder = argc > 1 ? argv[1] : "res";
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(folder / "icons", error);
   if (error) {
     std::fprintf(stderr, "cannot create %s: %s\n", folder.string().c_str(),
                  error.message().c_str());
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     bool ok = writePng(folder / "gfx.png", art::paintSpriteSheet());
     ok = writePng(folder / "tiles.png", art::paintTileSheet()) && ok;
     ok = writeMap(folder / "map.txt", art::buildWorldMap()) && ok;
+    for (int size : art::kIconSizes) {
+      const std::string name = "zwackel-" + std::to_string(size) + ".png";
+      ok = writePng(folder / "icons" / name, art::paintIcon(size)) && ok;
+    }
     return ok ? 0 : 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "make_resources: %s\n", failure.what());

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs what the game needs to build and test, when anything is missing.
-#   tools/setup.sh            the Debian packages of the desktop build and its tests
-#   tools/setup.sh web        also the browser build's and its tests': emscripten, chromium and
-#                             the npm packages of tests/web (puppeteer-core, no browser of its own)
+# Installs what one kind of build needs, when anything is missing:
+#   tools/setup.sh game       the Debian packages that building and playing the game needs (./run.sh)
+#   tools/setup.sh test       those, plus what every desktop test needs (./test.sh; the default)
+#   tools/setup.sh web        those, plus the browser build's and its tests': emscripten, chromium
+#                             and the npm packages of tests/web (puppeteer-core, no browser of its own)
 #   tools/setup.sh --have web exits 0 when all of the browser's tools are there, installs nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+# Add a package to the first list that needs it; each list includes the one before it.
+game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev)
+test_packages=("${game_packages[@]}"
+               libgtest-dev libgmock-dev libbenchmark-dev python3
+               # checking the install and the Debian package
+               desktop-file-utils appstream man-db groff-base dpkg-dev file lintian)
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
 npm_folder=tests/web
@@ -23,12 +28,13 @@ if [ "${1:-}" = --have ]; then
   command -v node >/dev/null && npm_current
   exit
 fi
-case "${1:-}" in
-  "") ;;
+case "${1:-test}" in
+  game) packages=("${game_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
   web)
-    packages+=("${web_packages[@]}")
+    packages=("${test_packages[@]}" "${web_packages[@]}")
     command -v npm >/dev/null || packages+=(npm) ;;
-  *) echo "usage: tools/setup.sh [web]" >&2; exit 2 ;;
+  *) echo "usage: tools/setup.sh [game|test|web]" >&2; exit 2 ;;
 esac
 
 missing=()

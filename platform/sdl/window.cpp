@@ -110,9 +110,9 @@ void Window::SystemClock::idle() { SDL_Delay(1); }
 
 void reportFatal(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zwackel", message.c_str(), nullptr);
-  }
+  // SDL can show the box before its video is started (the data is looked for before the window
+  // opens); without a display it gives up quietly.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zwackel", message.c_str(), nullptr);
 }
 
 }  // namespace zw

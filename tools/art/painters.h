@@ -41,6 +41,11 @@ Picture paintZwackelFrame(int frame);
 // One 16 x 16 sky for the time bar; step 0 is dawn, step 15 the end of the night.
 Picture paintSkyCell(int step);
 
+// The icon sizes a desktop asks for: whole multiples of a sprite cell.
+constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+// The program's icon, `size` pixels square; size is one of kIconSizes.
+Picture paintIcon(int size);
+
 Picture paintSpriteSheet();
 Picture paintTileSheet();
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/keyboard.h"
+#include "platform/printable.h"
 #include "tools/sim/sim_error.h"
 
 namespace zw::sim {
@@ -16,23 +17,6 @@ namespace zw::sim {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-// A token as it can be shown in a one-line message, whatever bytes it holds.
-std::string printable(std::string_view token) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string shown;
-  for (char c : token) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7f) {
-      shown += c;
-    } else {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 15];
-    }
-  }
-  return shown;
-}
 
 void applyToken(std::string_view token, KeyLine& line, const std::string& where) {
   if (token == "W") {

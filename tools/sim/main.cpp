@@ -2,11 +2,15 @@
 // a trace of every tick, and reports how fast the ticks ran.
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/build_info.h"
+#include "platform/data_folder.h"
 #include "platform/resource_error.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
@@ -27,8 +31,31 @@ void printSummary(const RunSummary& summary) {
               summary.dayCount);
 }
 
-int run(const std::vector<std::string>& args) {
+// The game's own messages may run over several lines (the folders the data search tried); the
+// simulator keeps to one line per error, the later lines joined by "; ".
+std::string oneLine(const std::string& message) {
+  std::string line;
+  std::istringstream lines(message);
+  for (std::string part; std::getline(lines, part);) {
+    part.erase(0, part.find_first_not_of(' '));
+    if (part.empty()) continue;
+    if (!line.empty()) line += line.back() == ':' ? " " : "; ";
+    line += part;
+  }
+  return line;
+}
+
+int run(const char* argv0, const std::vector<std::string>& args) {
   SimOptions options = parseOptions(args);
+  if (!options.mapPath) {
+    // The same search as the game's, so that both play the same map.
+    const zw::DataFolder data = zw::findDataFolder(zw::dataCandidates(zw::dataSourcesOfProcess(
+        options.dataFolder, zw::runningProgramFolder(argv0), zw::kInstalledDataFolder)));
+    for (const std::string& note : data.passedOver) {
+      std::fprintf(stderr, "zwackel-sim: %s\n", note.c_str());
+    }
+    options.mapPath = (data.folder / "map.txt").string();
+  }
   KeyScript script = options.keysPath ? loadKeyScript(*options.keysPath) : KeyScript();
 
   std::unique_ptr<TraceOutput> output;
@@ -50,11 +77,11 @@ int run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
-    return run(std::vector<std::string>(argv + 1, argv + argc));
+    return run(argv[0], std::vector<std::string>(argv + 1, argv + argc));
   } catch (const SimError& e) {
     std::fprintf(stderr, "zwackel-sim: %s\n", e.what());
   } catch (const zw::ResourceError& e) {
-    std::fprintf(stderr, "zwackel-sim: %s\n", e.what());
+    std::fprintf(stderr, "zwackel-sim: %s\n", oneLine(e.what()).c_str());
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "zwackel-sim: out of memory\n");
     return 1;

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/printable.h"
 #include "tools/sim/sim_error.h"
 
 namespace zw::sim {
@@ -40,6 +41,9 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     if (option == "--map") {
       options.mapPath = value();
       if (options.mapPath->empty()) throw SimError("empty file name for --map");
+    } else if (option == "--data") {
+      options.dataFolder = value();
+      if (options.dataFolder->empty()) throw SimError("empty folder name for --data");
     } else if (option == "--preset") {
       const std::string& text = value();
       auto level = parseNumber(option, text, kMax32);
@@ -60,9 +64,9 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       options.tracePath = value();
       if (options.tracePath->empty()) throw SimError("empty file name for --trace");
     } else {
-      throw SimError("unknown argument '" + option +
-                     "' (options: --map --preset --seed --ticks --keys --persons --quopplers"
-                     " --trace --quiet)");
+      throw SimError("unknown argument '" + printable(option) +
+                     "' (options: --data --map --preset --seed --ticks --keys --persons"
+                     " --quopplers --trace --quiet)");
     }
   }
   return options;

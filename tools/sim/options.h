@@ -11,8 +11,9 @@ namespace zw::sim {
 inline constexpr int kMaxPopulation = 1'000'000;
 
 struct SimOptions {
-  std::optional<std::string> mapPath;  // none: the game's own map path
-  std::optional<int> preset;           // 1 to 5
+  std::optional<std::string> mapPath;     // none: map.txt of the data folder
+  std::optional<std::string> dataFolder;  // first place the data folder is looked for
+  std::optional<int> preset;              // 1 to 5
   std::uint32_t seed = 1;
   std::uint32_t ticks = 1000;
   std::optional<std::string> keysPath;

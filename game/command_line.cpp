@@ -1,0 +1,104 @@
+// The option table and the parser that reads it.
+#include "game/command_line.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "game/build_info.h"
+#include "platform/printable.h"
+
+namespace zw {
+
+namespace {
+
+struct Option {
+  std::string_view name;
+  std::string_view valueName;  // empty for an option that takes no value
+  std::string_view help;
+  // Stores the value; may throw UsageError when the value is not one the option takes.
+  void (*apply)(GameOptions& options, const std::string& value);
+};
+
+// In the order the usage text lists them.
+constexpr Option kOptions[] = {
+    {"--data", "DIR", "read gfx.png, tiles.png and map.txt from the folder DIR",
+     [](GameOptions& o, const std::string& folder) { o.dataFolder = folder; }},
+    {"--help", "", "show this help and exit",
+     [](GameOptions& o, const std::string&) { o.showHelp = true; }},
+    {"--version", "", "show the version and exit",
+     [](GameOptions& o, const std::string&) { o.showVersion = true; }},
+};
+
+const Option* findOption(std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+std::string quoted(std::string_view argument) { return "'" + printable(argument) + "'"; }
+
+}  // namespace
+
+GameOptions parseCommandLine(const std::vector<std::string>& args) {
+  GameOptions options;
+  for (std::size_t i = 0; i < args.size() && !options.showHelp && !options.showVersion; ++i) {
+    const std::string& argument = args[i];
+    if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
+      throw UsageError(argument.size() > 1 && argument[0] == '-'
+                           ? "unknown option " + quoted(argument)
+                           : "unexpected argument " + quoted(argument));
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const Option* option = findOption(name);
+    if (!option) throw UsageError("unknown option " + quoted(name));
+    std::string value;
+    if (option->valueName.empty()) {
+      if (equals != std::string::npos) {
+        throw UsageError("option " + quoted(name) + " takes no value");
+      }
+    } else if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    }
+    if (!option->valueName.empty() && value.empty()) {
+      throw UsageError("option " + quoted(name) + " needs a value (" +
+                       std::string(option->valueName) + ")");
+    }
+    option->apply(options, value);
+  }
+  return options;
+}
+
+std::string usageText() {
+  auto leftColumn = [](const Option& option) {
+    std::string left(option.name);
+    if (!option.valueName.empty()) {
+      left += ' ';
+      left += option.valueName;
+    }
+    return left;
+  };
+  std::size_t width = 0;
+  for (const Option& option : kOptions) width = std::max(width, leftColumn(option).size());
+  std::string text =
+      "Usage: zwackel [OPTION]...\n"
+      "A day-and-night action game: gather diamonds, beware the Quopplers.\n\nOptions:\n";
+  for (const Option& option : kOptions) {
+    std::string left = leftColumn(option);
+    text +=
+        "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.help) + "\n";
+  }
+  text += std::string(
+              "\nWithout --data the game takes the first folder holding all three files of:\n"
+              "ZWACKEL_DATA, res/ in the working directory, res/ next to the program,\n"
+              "../share/zwackel from the program's folder, and\n  ") +
+          kInstalledDataFolder + "\n";
+  return text;
+}
+
+std::string versionText() { return std::string("zwackel ") + kVersion; }
+
+}  // namespace zw

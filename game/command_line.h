@@ -1,0 +1,34 @@
+// The game's command line: its options, their usage text and the parser, all from one table, so
+// that a new option is one entry there and one field here.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zw {
+
+struct GameOptions {
+  bool showHelp = false;
+  bool showVersion = false;
+  std::optional<std::string> dataFolder;  // --data DIR
+};
+
+// A command line the game cannot follow; the message names the argument, escaped for one line.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program name in order, as "--name VALUE" or "--name=VALUE";
+// stops at --help or --version. Throws UsageError at the first argument it cannot follow.
+GameOptions parseCommandLine(const std::vector<std::string>& args);
+
+// What --help prints, and what follows the message of a usage error.
+std::string usageText();
+
+// What --version prints: "zwackel" and the project's version.
+std::string versionText();
+
+}  // namespace zw

@@ -1,0 +1,70 @@
+// Finding the folder that holds the game's data (gfx.png, tiles.png, map.txt), wherever the
+// program was started from and wherever it was installed.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zw {
+
+// The files a data folder must hold, all of them.
+inline constexpr const char* kDataFiles[] = {"gfx.png", "tiles.png", "map.txt"};
+
+// A folder to look in and why it is looked at, for the message when none of them will do.
+struct DataCandidate {
+  std::filesystem::path folder;
+  std::string origin;
+  bool namedByUser = false;  // --data or ZWACKEL_DATA: worth a note when passed over
+};
+
+// The folder the search settled on.
+struct DataFolder {
+  std::filesystem::path folder;
+  // One line for each folder the user named that did not hold the data, saying what it lacked
+  // and which folder is used instead.
+  std::vector<std::string> passedOver;
+};
+
+// Everything the search order depends on, gathered by the caller so that the search itself
+// reads nothing from the process.
+struct DataSources {
+  std::optional<std::string> dataOption;   // --data DIR
+  std::optional<std::string> environment;  // ZWACKEL_DATA; empty counts as unset
+  std::optional<std::filesystem::path> workingDirectory;
+  std::optional<std::filesystem::path> programFolder;  // the folder of the running executable
+  std::filesystem::path installedFolder;               // compiled in from the install prefix
+};
+
+// The sources as this process sees them: ZWACKEL_DATA and the working directory are read now.
+DataSources dataSourcesOfProcess(std::optional<std::string> dataOption,
+                                 std::optional<std::filesystem::path> programFolder,
+                                 std::filesystem::path installedFolder);
+
+// The folders in the order they are tried: --data, ZWACKEL_DATA, res/ in the working directory,
+// res/ next to the program (the build tree has one), ../share/zwackel from the program's folder
+// (a relocated install), then the folder of the install prefix.
+std::vector<DataCandidate> dataCandidates(const DataSources& sources);
+
+// What keeps `folder` from being the data folder, in a few words ("no such folder", "no map.txt",
+// ...); empty when it holds every file of kDataFiles as a regular file (links to files count).
+std::string dataFolderProblem(const std::filesystem::path& folder);
+
+using DataFolderCheck = std::function<std::string(const std::filesystem::path&)>;
+
+// The first candidate without a problem. Throws ResourceError listing every folder tried and
+// what was wrong with it when none will do.
+DataFolder findDataFolder(const std::vector<DataCandidate>& candidates,
+                          const DataFolderCheck& problemOf = dataFolderProblem);
+
+// The folder of a program given the path it was started by, with symbolic links resolved so that
+// a link in another folder still leads to the program's own data.
+std::filesystem::path folderOfProgram(const std::filesystem::path& program);
+
+// The running program's folder without SDL: /proc/self/exe where the system has it, else the
+// path it was started by (argv[0]) when that names a folder; none otherwise.
+std::optional<std::filesystem::path> runningProgramFolder(const char* argv0);
+
+}  // namespace zw

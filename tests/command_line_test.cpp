@@ -1,0 +1,96 @@
+// The game's command line: what each argument sets, where parsing stops, every way it can be
+// wrong (named in the message, escaped), and the usage text built from the same table.
+#include "game/command_line.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zw {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLineTest, SetsWhatEachArgumentAsksFor) {
+  const struct {
+    std::vector<std::string> args;
+    bool help, version;
+    std::optional<std::string> data;
+  } cases[] = {
+      {{}, false, false, std::nullopt},
+      {{"--help"}, true, false, std::nullopt},
+      {{"--version"}, false, true, std::nullopt},
+      {{"--data", "my data"}, false, false, "my data"},
+      {{"--data=folder"}, false, false, "folder"},
+      {{"--data=a=b"}, false, false, "a=b"},
+      {{"--data", "--help"}, false, false, "--help"},  // a value may look like an option
+      {{"--data", "a", "--data", "b"}, false, false, "b"},
+      // Parsing stops at --help or --version; what follows is not read.
+      {{"--help", "--bogus"}, true, false, std::nullopt},
+      {{"--version", "--help"}, false, true, std::nullopt},
+      {{"--data", "a", "--version", "--data"}, false, true, "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    GameOptions options = parseCommandLine(c.args);
+    EXPECT_EQ(options.showHelp, c.help);
+    EXPECT_EQ(options.showVersion, c.version);
+    EXPECT_EQ(options.dataFolder, c.data);
+  }
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--bogus=1"}, "unknown option '--bogus'"},
+      {{"-h"}, "unknown option '-h'"},
+      {{"--"}, "unknown option '--'"},
+      {{"map.txt"}, "unexpected argument 'map.txt'"},
+      {{"-"}, "unexpected argument '-'"},
+      {{""}, "unexpected argument ''"},
+      {{"--data"}, "option '--data' needs a value (DIR)"},
+      {{"--data", ""}, "option '--data' needs a value (DIR)"},
+      {{"--data="}, "option '--data' needs a value (DIR)"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--data", "ok", "--fullscreen"}, "unknown option '--fullscreen'"},
+      // Control bytes and bytes beyond ASCII are shown, not sent to the terminal.
+      {{"--\x1b[2Jbogus"}, "unknown option '--\\x1b[2Jbogus'"},
+      {{"caf\xc3\xa9\n"}, "unexpected argument 'caf\\xc3\\xa9\\x0a'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    try {
+      parseCommandLine(c.args);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(CommandLineTest, TheUsageTextListsEveryOptionAndTheDataSearch) {
+  const std::string usage = usageText();
+  EXPECT_THAT(usage, testing::StartsWith("Usage: zwackel [OPTION]...\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --data DIR  read gfx.png, tiles.png and map.txt"));
+  EXPECT_THAT(usage, HasSubstr("\n  --help      show this help and exit\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --version   show the version and exit\n"));
+  EXPECT_THAT(usage, HasSubstr("ZWACKEL_DATA"));
+  EXPECT_EQ(usage.back(), '\n');
+  for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {
+    end = usage.find('\n', start);
+    EXPECT_LE(end - start, 80u) << "too long for a terminal: " << usage.substr(start, end - start);
+  }
+}
+
+TEST(CommandLineTest, TheVersionIsTheProjects) {
+  EXPECT_THAT(versionText(), testing::MatchesRegex("zwackel [0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+}  // namespace
+}  // namespace zw
