@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/printable.h"
 #include "platform/resource_error.h"
 #include "platform/text_file.h"
 
@@ -90,7 +91,7 @@ std::unique_ptr<Image> loadAnimImage(const std::string& path, int cellWidth, int
   try {
     return loadCells(native, cellWidth, cellHeight, firstCell, cellCount);
   } catch (const std::runtime_error& e) {
-    throw ResourceError("cannot load " + native + ": " + e.what());
+    throw ResourceError("cannot load " + printable(native) + ": " + e.what());
   }
 }
 

@@ -1,5 +1,5 @@
-// Text from outside (a command-line argument, a token of a script) shown safely in a one-line
-// message, whatever bytes it holds.
+// Outside text (file names, option values, bytes from a file) made safe to echo in a one-line
+// message: nothing in it can split the line or steer the terminal.
 #pragma once
 
 #include <string>
@@ -7,7 +7,10 @@
 
 namespace zw {
 
-// The bytes from 0x20 to 0x7e as they are, every other byte as \xNN (two lower-case hex digits).
+// `text` with every control byte, every byte that is not part of valid UTF-8 and every
+// invisible or line-breaking control character (C1 controls, bidirectional overrides, line and
+// paragraph separators) written as \xHH, one escape per byte. Printable ASCII and other valid
+// UTF-8 pass unchanged, so a German file name stays readable.
 std::string printable(std::string_view text);
 
 }  // namespace zw

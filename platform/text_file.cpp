@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/printable.h"
 #include "platform/resource_error.h"
 
 namespace zw {
@@ -21,7 +22,7 @@ TextStream::TextStream(std::string_view path) : file_(nullptr, &std::fclose) {
   file_.reset(std::fopen(native.c_str(), "rb"));
   if (!file_) {
     const int reason = errno;
-    throw ResourceError("cannot read " + native + ": " + std::strerror(reason));
+    throw ResourceError("cannot read " + printable(native) + ": " + std::strerror(reason));
   }
 }
 

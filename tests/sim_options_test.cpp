@@ -71,6 +71,10 @@ TEST(SimOptionsTest, RefusesMalformedArgumentsNamingThem) {
       {{"--quit"}, "unknown argument '--quit'"},
       {{"map.txt"}, "unknown argument 'map.txt'"},
       {{"--map=m.txt"}, "unknown argument '--map=m.txt'"},
+      // Control bytes never reach the terminal raw.
+      {{"--seed", "1\n2"}, "bad value '1\\x0a2' for --seed"},
+      {{"--preset", "\x1b[2J"}, "bad value '\\x1b[2J' for --preset"},
+      {{"--ticks\r"}, "unknown argument '--ticks\\x0d'"},
   };
   for (const Case& c : cases) {
     try {

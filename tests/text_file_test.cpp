@@ -80,6 +80,18 @@ TEST_F(TextFiles, MissingFileIsAResourceErrorNamingTheFileAndTheReason) {
   }
 }
 
+TEST_F(TextFiles, ControlBytesInTheFileNameAreShownEscaped) {
+  const std::string path = (dir_ / "map\n\x1b[1m.txt").string();
+  try {
+    TextStream stream(path);
+    FAIL() << "opened a missing file";
+  } catch (const ResourceError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("map\\x0a\\x1b[1m.txt"), std::string::npos) << message;
+    EXPECT_EQ(message.find_first_of("\n\x1b"), std::string::npos) << message;
+  }
+}
+
 TEST_F(TextFiles, BackslashesInThePathWorkAsSlashes) {
   fs::create_directory(dir_ / "res");
   write("res/map.txt", "1201\n");

@@ -2,6 +2,7 @@
 #include "world/map_file.h"
 
 #include "game/game_state.h"
+#include "platform/printable.h"
 #include "platform/text_file.h"
 
 namespace zw {
@@ -16,7 +17,8 @@ void readMapFile(const std::string& path, TileGrid& tiles) {
       tiles.set(column, row, toInt(mid(line, column + 1, 1)));
     }
   }
-  if (stream.failed()) throw ResourceError("cannot read map file " + path + ": read error");
+  if (stream.failed())
+    throw ResourceError("cannot read map file " + printable(path) + ": read error");
 }
 
 }  // namespace zw

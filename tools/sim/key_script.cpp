@@ -93,13 +93,14 @@ KeyScript parseKeyScript(std::string_view text, const std::string& name) {
 KeyScript loadKeyScript(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                        &std::fclose);
-  if (!file) throw SimError("cannot read key script " + path + ": " + std::strerror(errno));
+  if (!file)
+    throw SimError("cannot read key script " + printable(path) + ": " + std::strerror(errno));
   std::string text;
   char buffer[1 << 16];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
   if (std::ferror(file.get())) {
-    throw SimError("cannot read key script " + path + ": " + std::strerror(errno));
+    throw SimError("cannot read key script " + printable(path) + ": " + std::strerror(errno));
   }
   return parseKeyScript(text, path);
 }

@@ -11,6 +11,7 @@
 
 #include "game/build_info.h"
 #include "platform/data_folder.h"
+#include "platform/printable.h"
 #include "platform/resource_error.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
@@ -67,7 +68,8 @@ int run(const char* argv0, const std::vector<std::string>& args) {
   // Large: the whole game with its actors lives in it.
   auto simulation = std::make_unique<Simulation>(options, script, writer.get());
   RunSummary summary = simulation->run();
-  if (writer && writer->failed()) throw SimError("cannot write trace " + *options.tracePath);
+  if (writer && writer->failed())
+    throw SimError("cannot write trace " + zw::printable(*options.tracePath));
   if (output) output->commit();
   if (!options.quiet && !options.traceToStdout()) printSummary(summary);
   return 0;

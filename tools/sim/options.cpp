@@ -16,9 +16,11 @@ std::uint64_t parseNumber(const std::string& option, const std::string& text, st
   if (text.empty()) throw SimError("empty value for " + option + range);
   std::uint64_t value = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') throw SimError("bad value '" + text + "' for " + option + range);
+    if (c < '0' || c > '9')
+      throw SimError("bad value '" + printable(text) + "' for " + option + range);
     value = value * 10 + std::uint64_t(c - '0');
-    if (value > max) throw SimError("value " + text + " for " + option + " is too large" + range);
+    if (value > max)
+      throw SimError("value " + printable(text) + " for " + option + " is too large" + range);
   }
   return value;
 }
@@ -47,7 +49,8 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     } else if (option == "--preset") {
       const std::string& text = value();
       auto level = parseNumber(option, text, kMax32);
-      if (level < 1 || level > 5) throw SimError("bad preset '" + text + "' (expected 1 to 5)");
+      if (level < 1 || level > 5)
+        throw SimError("bad preset '" + printable(text) + "' (expected 1 to 5)");
       options.preset = int(level);
     } else if (option == "--seed") {
       options.seed = std::uint32_t(parseNumber(option, value(), kMax32));

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/printable.h"
 #include "tools/sim/sim_error.h"
 
 namespace zw::sim {
@@ -18,8 +19,10 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 20;
 
+// `name` is a file name, or words such as "to standard output" that need no escaping.
 SimError failure(const std::string& what, const std::string& name) {
-  return SimError(what + " " + name + ": " + std::strerror(errno));
+  const int reason = errno;
+  return SimError(what + " " + printable(name) + ": " + std::strerror(reason));
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ TraceOutput::TraceOutput(const std::string& destination) : destination_(destinat
   const bool toStdout = destination == "-";
   const bool exists = !toStdout && ::stat(destination.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) {
-    throw SimError("cannot write trace " + destination + ": it is a directory");
+    throw SimError("cannot write trace " + printable(destination) + ": it is a directory");
   }
   if (toStdout || (exists && !S_ISREG(info.st_mode))) {
     if (exists && ::access(destination.c_str(), W_OK) != 0) {
