@@ -1,6 +1,7 @@
 // The actors: everything that moves or animates on the map, and the list that holds them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "actors/heading.h"
@@ -39,7 +40,7 @@ class Actor {
   // Actors alive right now, in the list or not; lets tests show nothing piles up.
   static long liveCount();
 
-  const int id;  // construction order over the whole run, from 1
+  const std::int64_t id;  // construction order over the whole run, from 1
   int animFrame = 0;
   ActorKind kind = ActorKind::Person;
   int x = 0;

@@ -67,7 +67,9 @@ struct Game {
   int quopplersOnMap = 5;
   std::string tickerText = "Game Started...";
 
-  int nextActorId = 1;
+  // 64 bits: a Sparkle takes an id every few ticks, and 32 bits would run out within weeks of
+  // play after a won game.
+  std::int64_t nextActorId = 1;
 };
 
 // Creates an actor of class T, owned by shared pointers like every actor (the Actor constructor

@@ -39,6 +39,32 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"NeverTickedAndClockJustNegative", 0, -1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window's clock is the system's unsigned 32-bit tick count read as signed; that count wraps
+// from 0xFFFFFFFF to 0 after about 49.7 days.
+struct SystemTicksCase {
+  const char* name;
+  std::uint32_t last;
+  std::uint32_t now;
+  bool due;
+};
+
+class UnsignedWrap : public ::testing::TestWithParam<SystemTicksCase> {};
+
+TEST_P(UnsignedWrap, SpacingHoldsWhereTheSystemCountWraps) {
+  const SystemTicksCase& c = GetParam();
+  EXPECT_EQ(tickDue(static_cast<std::int32_t>(c.last), static_cast<std::int32_t>(c.now)), c.due)
+      << c.last << " -> " << c.now;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsignedWrap,
+    ::testing::Values(SystemTicksCase{"ThirtyOneApart", 0xFFFFFFF5u, 20u, true},
+                      SystemTicksCase{"ThirtyApart", 0xFFFFFFF5u, 19u, false},
+                      SystemTicksCase{"OneApart", 0xFFFFFFFFu, 0u, false},
+                      SystemTicksCase{"LongPause", 0xFFFFFFFBu, 900000u, true},
+                      SystemTicksCase{"NeverTickedAndCountAtTheTop", 0u, 0xFFFFFFFFu, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ScriptedClockTest, EachReadingAdvancesByTheStepAcrossTheWrap) {
   ScriptedClock clock;
   clock.now = INT32_MAX - 20;

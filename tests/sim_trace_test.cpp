@@ -17,8 +17,8 @@ namespace {
 
 using test::TestGame;
 
-std::vector<int> Ids(const std::vector<const Actor*>& actors) {
-  std::vector<int> ids;
+std::vector<std::int64_t> Ids(const std::vector<const Actor*>& actors) {
+  std::vector<std::int64_t> ids;
   for (const Actor* a : actors) ids.push_back(a->id);
   return ids;
 }
@@ -62,6 +62,19 @@ TEST(SimTraceTest, ActorArraysHoldEveryFieldAndNullsWhereAClassHasNone) {
   EXPECT_EQ(ActorText(*sparkle), "[3,\"Sparkle\",3,30,40,0,8,null,null,null,null,null]");
 }
 
+TEST(SimTraceTest, IdsPastThirtyTwoBitsAreWrittenExactly) {
+  TestGame t;
+  t.game.nextActorId = std::int64_t{1} << 32;  // what years of Sparkles would reach
+  auto sparkle = t.add<Sparkle>(30, 40);
+  auto person = t.add<Person>(8, 8);
+  person->contact = t.add<Person>(16, 16);
+  EXPECT_EQ(sparkle->id, 4294967296);
+  EXPECT_EQ(ActorText(*sparkle).substr(0, 12), "[4294967296,");
+  EXPECT_EQ(ActorText(*person).substr(0, 12), "[4294967297,");
+  EXPECT_NE(ActorText(*person).find(",4294967298,"), std::string::npos) << ActorText(*person);
+  EXPECT_EQ(t.game.nextActorId, 4294967299);
+}
+
 TEST(SimTraceTest, DetachedHoldsUnlistedActorsReachableFromTheFocusOrAContact) {
   TestGame t;
   auto listed = t.add<Person>(0, 0);           // id 1
@@ -80,7 +93,7 @@ TEST(SimTraceTest, DetachedHoldsUnlistedActorsReachableFromTheFocusOrAContact) {
   focus->contact = other;
   forgotten->contact = listed;
 
-  EXPECT_EQ(Ids(detachedActors(t.game)), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(Ids(detachedActors(t.game)), (std::vector<std::int64_t>{2, 3, 4, 5}));
 
   t.game.focusActor = listed;
   listed->contact = nullptr;
