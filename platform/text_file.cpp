@@ -26,16 +26,23 @@ TextStream::TextStream(std::string_view path) : file_(nullptr, &std::fclose) {
   }
 }
 
-std::string TextStream::readLine() {
+TextStream::TextStream(InMemory memory) : file_(nullptr, &std::fclose), memory_(memory.bytes) {}
+
+int TextStream::nextByte() {
+  if (file_) return std::getc(file_.get());
+  return memoryOffset_ < memory_.size() ? static_cast<unsigned char>(memory_[memoryOffset_++])
+                                        : EOF;
+}
+
+std::string TextStream::readLine(std::size_t keep) {
   std::string line;
-  for (int c = std::getc(file_.get()); c != EOF && c != '\n' && c != 0;
-       c = std::getc(file_.get())) {
-    if (c != '\r') line.push_back(static_cast<char>(c));
+  for (int c = nextByte(); c != EOF && c != '\n' && c != 0; c = nextByte()) {
+    if (c != '\r' && line.size() < keep) line.push_back(static_cast<char>(c));
   }
   return line;
 }
 
-bool TextStream::failed() const { return std::ferror(file_.get()) != 0; }
+bool TextStream::failed() const { return file_ && std::ferror(file_.get()) != 0; }
 
 std::string mid(std::string_view text, int position, int count) {
   if (position < 1 || count <= 0 || static_cast<std::size_t>(position) > text.size()) return {};

@@ -16,16 +16,26 @@ class TextStream {
  public:
   // Opens a file for reading raw bytes; throws ResourceError naming it when it cannot be opened.
   explicit TextStream(std::string_view path);
+  // Reads bytes held in memory instead, which must outlive the stream.
+  struct InMemory {
+    std::string_view bytes;
+  };
+  explicit TextStream(InMemory memory);
 
   // The next line: ends at a line feed, a zero byte or the end of the file, none of which is
   // part of it; carriage returns are dropped wherever they stand. At the end of the file,
-  // every further call gives "".
-  std::string readLine();
+  // every further call gives "". Only the first `keep` characters come back; the rest of the
+  // line is read and dropped, so a line of any length costs no more memory than `keep`.
+  std::string readLine(std::size_t keep = std::string::npos);
   // True once a read has failed for a reason other than reaching the end of the file.
   bool failed() const;
 
  private:
+  int nextByte();
+
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  std::string_view memory_;
+  std::size_t memoryOffset_ = 0;
 };
 
 // The part of `text` from the 1-based `position` with at most `count` characters; "" when the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_file.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 #include "world/tile_grid.h"
@@ -145,6 +146,37 @@ TEST_F(MapFileTest, SurplusCharactersAndLinesAreIgnored) {
   for (int r = 0; r < kCells; ++r) {
     EXPECT_EQ(row(grid, r), std::vector<int>(kCells, r % 10)) << "row " << r;
   }
+}
+
+TEST_F(MapFileTest, OverlongLinesKeepTheirFirst201CharactersAndTheLineEndRules) {
+  // Beyond column 200 a line is skipped, not kept, but a line feed or zero byte there still
+  // ends it and a carriage return there still vanishes.
+  const std::string head = "9" + std::string(199, '1') + "2";  // 201 characters
+  const std::string tail(100'000, '3');
+  const std::string file = head + tail + "\r\r4\n" +  // row 0: carriage returns beyond
+                           head + tail + std::string(1, '\0') + "56\n" +  // zero byte beyond
+                           "\r" + head + "\r" + tail + "\r\n" +           // CR at 0 and at 201
+                           head + tail;                                   // last line, no end
+  TileGrid grid = load(file);
+  std::vector<int> kept = {9};
+  kept.resize(200, Wall);
+  kept.push_back(Diamond);
+  EXPECT_EQ(row(grid, 0), kept);
+  EXPECT_EQ(row(grid, 1), kept);
+  EXPECT_EQ(row(grid, 2), rowOf({5, 6})) << "the zero byte ended row 1 beyond the kept part";
+  EXPECT_EQ(row(grid, 3), kept);
+  EXPECT_EQ(row(grid, 4), kept);
+  for (int r = 5; r < kCells; ++r) EXPECT_EQ(row(grid, r), rowOf({})) << "row " << r;
+}
+
+TEST_F(MapFileTest, ReadsFromMemoryLikeFromAFile) {
+  const std::string bytes = "12\r\n3\0004\n" + std::string(500, '5') + "\n9";
+  TileGrid fromFile = load(bytes);
+  TileGrid fromMemory(kCells, kCells);
+  fill(fromMemory, 7);
+  TextStream stream(TextStream::InMemory{bytes});
+  readMapLines(stream, fromMemory);
+  EXPECT_EQ(fromMemory.cells(), fromFile.cells());
 }
 
 TEST_F(MapFileTest, ByteOrderMarkShiftsTheFirstLineByThreeColumns) {

@@ -62,6 +62,59 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ControlBytesKept", "\t1\x1B\x7F\n", {"\t1\x1B\x7F"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct KeptLineCase {
+  const char* name;
+  std::string bytes;
+  std::size_t keep;
+  std::vector<std::string> lines;
+};
+
+class ReadLineKeepingAPart : public TextFiles,
+                             public ::testing::WithParamInterface<KeptLineCase> {};
+
+// Only the first `keep` characters of a line come back; the rest is skipped by the same rules.
+TEST_P(ReadLineKeepingAPart, CutsEachLineButStillEndsItAtTheSameByte) {
+  const KeptLineCase& c = GetParam();
+  TextStream stream(write("lines.txt", c.bytes));
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    EXPECT_EQ(stream.readLine(c.keep), c.lines[i]) << "line " << i;
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(stream.readLine(c.keep), "") << "past the end, call " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadLineKeepingAPart,
+    ::testing::Values(
+        KeptLineCase{"ShortLinesWhole", "12\n3\n", 3, {"12", "3"}},
+        KeptLineCase{"ExactlyKeep", "123\n456", 3, {"123", "456"}},
+        KeptLineCase{"LongLineCut", "123456789\nab\n", 3, {"123", "ab"}},
+        KeptLineCase{"CarriageReturnsDoNotCount", "\r1\r2\r3\r4\n", 3, {"123"}},
+        KeptLineCase{"CarriageReturnsBeyondTheCut", "12345\r\r\r\n6\r\n", 2, {"12", "6"}},
+        KeptLineCase{"ZeroByteBeyondTheCut", "12345\0006789\n"s, 2, {"12", "67"}},
+        KeptLineCase{"LineFeedBeyondTheCut", "1234567\n89", 2, {"12", "89"}},
+        KeptLineCase{"EndOfFileBeyondTheCut", "1234567", 2, {"12"}},
+        KeptLineCase{"KeepNothing", "123\n\n4\n", 0, {"", "", ""}},
+        KeptLineCase{"HighBytesCountAsCharacters", "\357\273\27712\n", 4, {"\357\273\2771"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextFiles, AMegabyteLineCutTo201CharactersThenTheNextLine) {
+  const std::string huge = std::string(201, '1') + std::string(1 << 20, '2');
+  TextStream stream(write("huge.txt", huge + "\r\n" + "3"));
+  EXPECT_EQ(stream.readLine(201), std::string(201, '1'));
+  EXPECT_EQ(stream.readLine(201), "3");
+}
+
+TEST(TextStreamInMemory, FollowsTheSameRules) {
+  const std::string bytes = "1\r2\n\0003456\n7"s;
+  TextStream stream(TextStream::InMemory{bytes});
+  EXPECT_EQ(stream.readLine(), "12");
+  EXPECT_EQ(stream.readLine(), "");
+  EXPECT_EQ(stream.readLine(2), "34");
+  EXPECT_EQ(stream.readLine(), "7");
+  EXPECT_EQ(stream.readLine(), "");
+  EXPECT_FALSE(stream.failed());
+}
+
 TEST_F(TextFiles, LongLinesComeBackWhole) {
   const std::string row(5000, '1');
   TextStream stream(write("long.txt", row + "\n" + row));

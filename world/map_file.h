@@ -8,6 +8,7 @@
 namespace zw {
 
 struct Game;
+class TextStream;
 class TileGrid;
 
 // Refills the whole grid from game.mapPath. Throws ResourceError when the file cannot be read.
@@ -16,5 +17,8 @@ void loadMap(Game& game);
 // The reader proper: one line per row, one character per column; "0" to "9" give their digit,
 // everything else (and whatever is missing) Floor.
 void readMapFile(const std::string& path, TileGrid& tiles);
+
+// The same from a stream that is already open: one line per row, as many as the grid has.
+void readMapLines(TextStream& stream, TileGrid& tiles);
 
 }  // namespace zw
