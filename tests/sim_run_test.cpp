@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/sim/sim_error.h"
 #include "tools/sim/simulation.h"
 #include "tools/sim/trace.h"
 
@@ -127,6 +128,20 @@ TEST(SimRunTest, KeysAreHeldOnlyForTheTicksOfTheirLines) {
   EXPECT_EQ(xs[2], xs[3]);
   EXPECT_GT(xs[3], xs[4]);
   EXPECT_EQ(xs[4], xs[5]);
+}
+
+TEST(SimRunTest, TheScriptIsReadOnlyAsFarAsTheTicksGo) {
+  // Line 3 is bad: two ticks never read it, three ticks fail on it.
+  for (std::uint32_t ticks : {2u, 3u}) {
+    SimOptions options = Options(ticks);
+    KeyScript keys = parseKeyScript("D\nD\nJUMP\n", "keys");
+    Simulation sim(options, keys, nullptr);
+    if (ticks == 2) {
+      EXPECT_NO_THROW(sim.run());
+    } else {
+      EXPECT_THROW(sim.run(), SimError);
+    }
+  }
 }
 
 }  // namespace

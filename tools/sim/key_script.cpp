@@ -3,9 +3,8 @@
 #include "tools/sim/key_script.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <limits>
 #include <utility>
 
 #include "platform/keyboard.h"
@@ -16,7 +15,10 @@ namespace zw::sim {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// Enough of an unknown token to show in a message; every known token is shorter.
+constexpr std::size_t kTokenShown = 40;
+
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 void applyToken(std::string_view token, KeyLine& line, const std::string& where) {
   if (token == "W") {
@@ -28,6 +30,9 @@ void applyToken(std::string_view token, KeyLine& line, const std::string& where)
   } else if (token == "D") {
     line.d = true;
   } else if (token == "SPACE") {
+    if (line.spacePresses == std::numeric_limits<int>::max()) {
+      throw SimError(where + ": too many SPACE presses on one line");
+    }
     ++line.spacePresses;
   } else if (token == "NEW") {
     if (line.newGame) throw SimError(where + ": NEW given twice on one line");
@@ -40,29 +45,61 @@ void applyToken(std::string_view token, KeyLine& line, const std::string& where)
   }
 }
 
-KeyLine parseLine(std::string_view text, const std::string& where) {
+}  // namespace
+
+bool KeyScript::nothingLeft() {
+  if (!file_) return textOffset_ >= text_.size();
+  const int c = nextByte();
+  if (c == EOF) return true;
+  std::ungetc(c, file_.get());
+  return false;
+}
+
+int KeyScript::nextByte() {
+  if (!file_) {
+    return textOffset_ < text_.size() ? static_cast<unsigned char>(text_[textOffset_++]) : EOF;
+  }
+  const int c = std::getc(file_.get());
+  if (c == EOF && std::ferror(file_.get())) {
+    const int reason = errno;
+    throw SimError("cannot read key script " + name_ + ": " + std::strerror(reason));
+  }
+  return c;
+}
+
+void KeyScript::finishToken(KeyLine& line, const std::string& where) {
+  if (tokenCut_) {
+    throw SimError(where + ": unknown token '" + printable(token_) +
+                   "...' (expected W A S D SPACE NEW 1-5)");
+  }
+  if (!token_.empty()) applyToken(token_, line, where);
+  token_.clear();
+}
+
+KeyLine KeyScript::next() {
   KeyLine line;
-  if (auto comment = text.find('#'); comment != std::string_view::npos) {
-    text = text.substr(0, comment);
-  }
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (isBlank(text[i])) {
-      ++i;
-      continue;
+  if (atEnd_) return line;
+  const std::string where = name_ + ":" + std::to_string(++lineNumber_);
+  bool comment = false;
+  for (int c = nextByte(); c != '\n'; c = nextByte()) {
+    if (c == EOF) break;
+    if (comment) continue;
+    if (c == '#' || isBlank(c)) {
+      finishToken(line, where);
+      comment = c == '#';
+    } else if (token_.size() < kTokenShown) {
+      token_ += static_cast<char>(c);
+    } else {
+      tokenCut_ = true;
     }
-    std::size_t end = i;
-    while (end < text.size() && !isBlank(text[end])) ++end;
-    applyToken(text.substr(i, end - i), line, where);
-    i = end;
   }
+  finishToken(line, where);
   for (bool pressed : line.presetKeys) {
     if (pressed && !line.newGame) throw SimError(where + ": a preset key 1-5 needs NEW");
   }
+  atEnd_ = nothingLeft();
   return line;
 }
-
-}  // namespace
 
 void holdAndPress(const KeyLine& line, KeyState& keys) {
   const std::pair<Key, bool> held[] = {
@@ -77,32 +114,24 @@ void holdAndPress(const KeyLine& line, KeyState& keys) {
   keys.addHits(Key::Space, line.spacePresses);
 }
 
-KeyScript parseKeyScript(std::string_view text, const std::string& name) {
-  std::vector<KeyLine> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string where = name + ":" + std::to_string(lines.size() + 1);
-    lines.push_back(parseLine(text.substr(start, end - start), where));
-    start = end + 1;
-  }
-  return KeyScript(std::move(lines));
+KeyScript parseKeyScript(std::string text, const std::string& name) {
+  KeyScript script;
+  script.name_ = printable(name);
+  script.text_ = std::move(text);
+  script.atEnd_ = script.nothingLeft();
+  return script;
 }
 
 KeyScript loadKeyScript(const std::string& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file)
-    throw SimError("cannot read key script " + printable(path) + ": " + std::strerror(errno));
-  std::string text;
-  char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-  if (std::ferror(file.get())) {
-    throw SimError("cannot read key script " + printable(path) + ": " + std::strerror(errno));
+  KeyScript script;
+  script.name_ = printable(path);
+  script.file_.reset(std::fopen(path.c_str(), "rb"));
+  if (!script.file_) {
+    const int reason = errno;
+    throw SimError("cannot read key script " + script.name_ + ": " + std::strerror(reason));
   }
-  return parseKeyScript(text, path);
+  script.atEnd_ = script.nothingLeft();
+  return script;
 }
 
 }  // namespace zw::sim

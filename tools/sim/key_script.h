@@ -1,11 +1,14 @@
-// The key script: what the user does before each tick, one line per tick.
+// The key script: what the user does before each tick, one line per tick. It is read as the
+// ticks need it, a line at a time and a token at a time, so a run holds no more of it than one
+// short token, however large the file: lines beyond the last tick run are never read.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zw {
 class KeyState;
@@ -24,27 +27,42 @@ struct KeyLine {
 
 class KeyScript {
  public:
+  // No script: no tick holds or presses anything.
   KeyScript() = default;
-  explicit KeyScript(std::vector<KeyLine> lines) : lines_(std::move(lines)) {}
 
-  // The line for tick k (from 1); ticks beyond the script hold and press nothing.
-  const KeyLine& forTick(std::uint64_t tick) const {
-    static const KeyLine kNothing;
-    return tick >= 1 && tick <= lines_.size() ? lines_[tick - 1] : kNothing;
-  }
-  std::size_t lineCount() const { return lines_.size(); }
+  // The line for the next tick, line 1 first; once the script has ended, and without a script,
+  // a line that holds and presses nothing. Throws SimError naming the line when it holds
+  // something unknown, or the file when it cannot be read.
+  KeyLine next();
+  // True once every line has been read: an empty script has no line, and a final line feed
+  // ends the last line rather than starting another.
+  bool atEnd() const { return atEnd_; }
 
  private:
-  std::vector<KeyLine> lines_;
+  friend KeyScript parseKeyScript(std::string text, const std::string& name);
+  friend KeyScript loadKeyScript(const std::string& path);
+
+  int nextByte();
+  bool nothingLeft();  // reads ahead one byte, and puts it back
+  void finishToken(KeyLine& line, const std::string& where);
+
+  std::string name_;  // for messages, already printable
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
+  std::string text_;  // the script itself when it does not come from a file
+  std::size_t textOffset_ = 0;
+  std::uint64_t lineNumber_ = 0;
+  bool atEnd_ = true;
+  std::string token_;  // the token being read, cut short once it is longer than any known one
+  bool tokenCut_ = false;
 };
 
 // Holds and releases W, A, S and D as the line says and counts its space-bar presses.
 void holdAndPress(const KeyLine& line, KeyState& keys);
 
-// Parses script text; `name` goes into the messages. Throws SimError naming the line.
-KeyScript parseKeyScript(std::string_view text, const std::string& name);
+// A script held in memory; `name` goes into the messages.
+KeyScript parseKeyScript(std::string text, const std::string& name);
 
-// Reads and parses a script file; throws SimError when it cannot be read or parsed.
+// Opens a script file, to be read as the ticks need it; throws SimError when it cannot be opened.
 KeyScript loadKeyScript(const std::string& path);
 
 }  // namespace zw::sim

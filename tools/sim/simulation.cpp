@@ -10,7 +10,7 @@
 
 namespace zw::sim {
 
-Simulation::Simulation(const SimOptions& options, const KeyScript& script, TraceWriter* trace)
+Simulation::Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace)
     : options_(options), script_(script), trace_(trace) {
   if (options.mapPath) game_.mapPath = *options.mapPath;
   if (trace_) random_.recordInto(trace_->drawLog());
@@ -25,7 +25,7 @@ void Simulation::startGame() {
 }
 
 void Simulation::runOneTick(std::uint64_t tick) {
-  const KeyLine& line = script_.forTick(tick);
+  const KeyLine line = script_.next();
   if (line.newGame) {
     // The title screen takes the preset keys, in the order 1 to 5, before it sees Enter.
     for (int level = 1; level <= 5; ++level) {

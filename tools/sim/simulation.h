@@ -25,7 +25,8 @@ struct RunSummary {
 class Simulation {
  public:
   // `trace` may be none; then no draws are recorded and no records written.
-  Simulation(const SimOptions& options, const KeyScript& script, TraceWriter* trace);
+  // The script is read as the ticks go; a bad line throws SimError when its tick comes.
+  Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace);
 
   // Runs everything; a map that cannot be read at a reset throws ResourceError.
   RunSummary run();
@@ -37,7 +38,7 @@ class Simulation {
   void runOneTick(std::uint64_t tick);
 
   const SimOptions& options_;
-  const KeyScript& script_;
+  KeyScript& script_;
   TraceWriter* trace_;
 
   NullCanvas canvas_;

@@ -33,15 +33,15 @@ bool TestHooks::takeStep() {
 
 void TestHooks::queue(const std::string& script) {
   sim::KeyScript parsed = sim::parseKeyScript(script, "script");
-  for (std::uint64_t tick = 1; tick <= parsed.lineCount(); ++tick) {
-    if (parsed.forTick(tick).newGame) {
+  std::deque<sim::KeyLine> lines;
+  for (std::uint64_t tick = 1; !parsed.atEnd(); ++tick) {
+    lines.push_back(parsed.next());
+    if (lines.back().newGame) {
       throw sim::SimError("script:" + std::to_string(tick) +
                           ": NEW is not played here; press Enter on the title screen");
     }
   }
-  for (std::uint64_t tick = 1; tick <= parsed.lineCount(); ++tick) {
-    pending_.push_back(parsed.forTick(tick));
-  }
+  pending_.insert(pending_.end(), lines.begin(), lines.end());
 }
 
 std::string TestHooks::takeRecordedStates() {
