@@ -39,8 +39,8 @@ class TextStream {
 };
 
 // The part of `text` from the 1-based `position` with at most `count` characters; "" when the
-// position lies beyond the end.
-std::string mid(std::string_view text, int position, int count);
+// position lies beyond the end. A view into `text`, so taking one character costs nothing.
+std::string_view mid(std::string_view text, int position, int count);
 
 // Leading blanks skipped, an optional sign, then decimal digits up to the first other character
 // ("%" selects binary digits, "$" hexadecimal); no digits gives 0.
