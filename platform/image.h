@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,24 @@ std::unique_ptr<Image> cutIntoCells(int width, int height, std::vector<std::uint
 inline constexpr int kMaxImageSide = 4096;
 
 // Loads a PNG and cuts it into cells of cellWidth x cellHeight. Throws ResourceError naming the
-// file when it cannot be read or decoded, or holds fewer than firstCell + cellCount cells. In a
-// file without an alpha channel, pure black pixels become transparent. Backslashes in the path
-// work as slashes. The browser build has no PNG decoder: its loader reads the pixels this one
+// file when it cannot be read or decoded, or holds fewer than firstCell + cellCount cells.
+// Pixels come out as the file stores them, without gamma or colour conversion; 16-bit channels
+// keep their high byte. In a file with neither an alpha channel nor a transparency chunk, pure
+// black pixels (all colour samples 0) become transparent. Backslashes in the path work as
+// slashes. The browser build has no PNG decoder: its loader reads the pixels this one
 // produced, saved at build time as raw RGBA (platform/raw_rgba.h).
 std::unique_ptr<Image> loadAnimImage(const std::string& path, int cellWidth, int cellHeight,
                                      int firstCell, int cellCount);
+
+// A whole decoded PNG in the form loadAnimImage keeps it: straight RGBA, row-major.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Decodes a PNG held in memory exactly as loadAnimImage decodes a file (same conversion, same
+// transparency, same size limit). Throws ResourceError saying why it cannot.
+Picture decodePng(std::span<const std::uint8_t> bytes);
 
 }  // namespace zw

@@ -1,5 +1,6 @@
 // Checks how sprite sheets are loaded: how a PNG is cut into cells, which pixels turn
-// see-through, which colour types decode, and that broken or oversized files fail politely.
+// see-through, that every colour type, bit depth and chunk set gives the stored pixels exactly,
+// and that broken or oversized files fail politely.
 #include "platform/image.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,197 @@ TEST_F(ImageFiles, RejectsCellLayoutsWithoutCells) {
                  ResourceError)
         << c.cellWidth << " " << c.cellHeight << " " << c.firstCell << " " << c.cellCount;
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// One picture, many ways of storing it: every layout must load to exactly the same RGBA.
+
+using Samples = std::vector<std::uint16_t>;
+
+struct Picture16 {
+  int width;
+  int height;
+  Samples rgba16;  // v * 257 for the 8-bit value v; black pixels carry alpha 0
+};
+
+// An 8-bit RGB picture as 16-bit RGBA samples, black see-through as a sheet shows it.
+Picture16 pictureOf(int width, int height, const std::vector<Rgba>& palette,
+                    const std::vector<int>& indices) {
+  Picture16 picture{width, height, {}};
+  for (int index : indices) {
+    const Rgba& c = palette[std::size_t(index)];
+    const bool black = c[0] == 0 && c[1] == 0 && c[2] == 0;
+    for (int i = 0; i < 3; ++i) picture.rgba16.push_back(std::uint16_t(c[std::size_t(i)] * 257));
+    picture.rgba16.push_back(black ? 0 : 65535);
+  }
+  return picture;
+}
+
+// 9 x 7, so that Adam7's passes end in part blocks; the indices make a lopsided pattern.
+std::vector<int> patternOf(int colours) {
+  std::vector<int> indices;
+  for (int y = 0; y < 7; ++y) {
+    for (int x = 0; x < 9; ++x) indices.push_back((x * x + 3 * y + x * y) % colours);
+  }
+  return indices;
+}
+
+// Four greys, one of them black: fits every grey depth from 2 bits on and a 2-bit palette.
+const Picture16& greys() {
+  static const Picture16 picture = pictureOf(
+      9, 7, {{0, 0, 0, 255}, {85, 85, 85, 255}, {170, 170, 170, 255}, {255, 255, 255, 255}},
+      patternOf(4));
+  return picture;
+}
+
+// Four colours, one of them black, and one very dark but not black.
+const Picture16& colours() {
+  static const Picture16 picture =
+      pictureOf(9, 7, {{0, 0, 0, 255}, {200, 40, 90, 255}, {30, 160, 250, 255}, {0, 0, 1, 255}},
+                patternOf(4));
+  return picture;
+}
+
+// Black and white only, for 1-bit files.
+const Picture16& blackAndWhite() {
+  static const Picture16 picture =
+      pictureOf(9, 7, {{0, 0, 0, 255}, {255, 255, 255, 255}}, patternOf(2));
+  return picture;
+}
+
+// What a sheet shows for the picture: each sample's high byte, black fully transparent.
+std::vector<std::uint8_t> expectedRgba(const Picture16& picture) {
+  std::vector<std::uint8_t> rgba;
+  for (std::uint16_t sample : picture.rgba16) rgba.push_back(std::uint8_t(sample >> 8));
+  return rgba;
+}
+
+struct VariantCase {
+  const char* name;
+  const Picture16& (*picture)();
+  test::PngLayout layout;
+};
+
+class PngVariants : public ImageFiles, public ::testing::WithParamInterface<VariantCase> {};
+
+TEST_P(PngVariants, LoadToTheSameRgbaAsThePicture) {
+  const VariantCase& c = GetParam();
+  const Picture16& picture = c.picture();
+  const std::string file = path("variant.png");
+  test::writePngAs(file, picture.width, picture.height, picture.rgba16, c.layout);
+  const std::unique_ptr<Image> image = loadAnimImage(file, 1, 1, 0, 63);
+  ASSERT_EQ(image->width(), picture.width);
+  ASSERT_EQ(image->height(), picture.height);
+  const std::vector<std::uint8_t> expected = expectedRgba(picture);
+  for (std::size_t i = 0; i < expected.size(); i += 4) {
+    const Rgba want{expected[i], expected[i + 1], expected[i + 2], expected[i + 3]};
+    const int x = int(i / 4) % picture.width, y = int(i / 4) / picture.width;
+    ASSERT_EQ(pixelAt(*image, x, y), want) << "pixel " << x << ", " << y;
+  }
+  // The same bytes come from memory.
+  const std::string bytes = readBytes(file);
+  const Picture decoded =
+      decodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  EXPECT_EQ(decoded.rgba, expected);
+}
+
+using Layout = test::PngLayout;
+
+Layout plain(int colourType, int bitDepth) {
+  Layout layout;
+  layout.colourType = colourType;
+  layout.bitDepth = bitDepth;
+  return layout;
+}
+Layout withTrns(int colourType, int bitDepth) {
+  Layout layout = plain(colourType, bitDepth);
+  layout.transparency = true;
+  return layout;
+}
+Layout interlaced(Layout layout) {
+  layout.interlaced = true;
+  return layout;
+}
+Layout withChunks(Layout layout, std::vector<std::string> chunks) {
+  layout.chunks = std::move(chunks);
+  return layout;
+}
+const std::vector<std::string> kAllColourChunks = {"gAMA", "sRGB", "iCCP", "cHRM"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PngVariants,
+    ::testing::Values(
+        VariantCase{"Rgb8", colours, plain(PNG_COLOR_TYPE_RGB, 8)},
+        VariantCase{"Rgba8", colours, plain(PNG_COLOR_TYPE_RGBA, 8)},
+        VariantCase{"Palette8", colours, plain(PNG_COLOR_TYPE_PALETTE, 8)},
+        VariantCase{"Palette2", colours, plain(PNG_COLOR_TYPE_PALETTE, 2)},
+        VariantCase{"Palette4WithTrns", colours, withTrns(PNG_COLOR_TYPE_PALETTE, 4)},
+        VariantCase{"Palette8WithTrns", colours, withTrns(PNG_COLOR_TYPE_PALETTE, 8)},
+        VariantCase{"RgbWithTrns", colours, withTrns(PNG_COLOR_TYPE_RGB, 8)},
+        VariantCase{"Rgb16", colours, plain(PNG_COLOR_TYPE_RGB, 16)},
+        VariantCase{"Rgba16", colours, plain(PNG_COLOR_TYPE_RGBA, 16)},
+        VariantCase{"Rgb16WithTrns", colours, withTrns(PNG_COLOR_TYPE_RGB, 16)},
+        VariantCase{"Rgb16WithGama", colours, withChunks(plain(PNG_COLOR_TYPE_RGB, 16), {"gAMA"})},
+        VariantCase{"Rgb16WithSrgb", colours, withChunks(plain(PNG_COLOR_TYPE_RGB, 16), {"sRGB"})},
+        VariantCase{"Rgb16WithIccp", colours, withChunks(plain(PNG_COLOR_TYPE_RGB, 16), {"iCCP"})},
+        VariantCase{"Rgba16WithAllColourChunks", colours,
+                    withChunks(plain(PNG_COLOR_TYPE_RGBA, 16), kAllColourChunks)},
+        VariantCase{"Rgb8WithGama", colours, withChunks(plain(PNG_COLOR_TYPE_RGB, 8), {"gAMA"})},
+        VariantCase{"Palette8WithAllColourChunks", colours,
+                    withChunks(withTrns(PNG_COLOR_TYPE_PALETTE, 8), kAllColourChunks)},
+        VariantCase{"Rgb8Interlaced", colours, interlaced(plain(PNG_COLOR_TYPE_RGB, 8))},
+        VariantCase{"Rgba16Interlaced", colours, interlaced(plain(PNG_COLOR_TYPE_RGBA, 16))},
+        VariantCase{"Palette2WithTrnsInterlaced", colours,
+                    interlaced(withTrns(PNG_COLOR_TYPE_PALETTE, 2))},
+        VariantCase{"GreysAsRgb8", greys, plain(PNG_COLOR_TYPE_RGB, 8)},
+        VariantCase{"Grey8", greys, plain(PNG_COLOR_TYPE_GRAY, 8)},
+        VariantCase{"Grey2", greys, plain(PNG_COLOR_TYPE_GRAY, 2)},
+        VariantCase{"Grey4", greys, plain(PNG_COLOR_TYPE_GRAY, 4)},
+        VariantCase{"Grey16", greys, plain(PNG_COLOR_TYPE_GRAY, 16)},
+        VariantCase{"Grey8WithTrns", greys, withTrns(PNG_COLOR_TYPE_GRAY, 8)},
+        VariantCase{"Grey2WithTrns", greys, withTrns(PNG_COLOR_TYPE_GRAY, 2)},
+        VariantCase{"GreyAlpha8", greys, plain(PNG_COLOR_TYPE_GRAY_ALPHA, 8)},
+        VariantCase{"GreyAlpha16", greys, plain(PNG_COLOR_TYPE_GRAY_ALPHA, 16)},
+        VariantCase{"Grey16WithGamaAndIccp", greys,
+                    withChunks(plain(PNG_COLOR_TYPE_GRAY, 16), {"gAMA", "iCCP"})},
+        VariantCase{"Grey4Interlaced", greys, interlaced(plain(PNG_COLOR_TYPE_GRAY, 4))},
+        VariantCase{"Grey1", blackAndWhite, plain(PNG_COLOR_TYPE_GRAY, 1)},
+        VariantCase{"Grey1WithTrns", blackAndWhite, withTrns(PNG_COLOR_TYPE_GRAY, 1)},
+        VariantCase{"Palette1", blackAndWhite, plain(PNG_COLOR_TYPE_PALETTE, 1)},
+        VariantCase{"Grey1Interlaced", blackAndWhite, interlaced(plain(PNG_COLOR_TYPE_GRAY, 1))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 16-bit samples that do not come from an 8-bit picture: each keeps its high byte, and only an
+// exact 0 in all three colour samples counts as black.
+TEST_F(ImageFiles, SixteenBitSamplesKeepTheirHighByteAndOnlyTrueBlackVanishes) {
+  const Samples samples = {
+      0x8000, 0x8000, 0x8000, 65535,  // mid-grey: 128, not a gamma-converted 186
+      0x0000, 0x0000, 0x0005, 65535,  // near-black: drawn, as black
+      0x0000, 0x0000, 0x0000, 65535,  // black: see-through
+      0x80FF, 0x01FF, 0xFFFF, 65535,  // the low byte never rounds up
+  };
+  for (const Layout& layout : {plain(PNG_COLOR_TYPE_RGB, 16),
+                               withChunks(interlaced(plain(PNG_COLOR_TYPE_RGB, 16)), {"gAMA"})}) {
+    test::writePngAs(path("wide.png"), 4, 1, samples, layout);
+    const std::unique_ptr<Image> image = loadAnimImage(path("wide.png"), 1, 1, 0, 4);
+    EXPECT_EQ(pixelAt(*image, 0, 0), (Rgba{128, 128, 128, 255}));
+    EXPECT_EQ(pixelAt(*image, 1, 0), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(*image, 2, 0), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(pixelAt(*image, 3, 0), (Rgba{128, 1, 255, 255}));
+  }
+}
+
+// The game's own sprite sheet saved again at 16 bits a channel, without a gamma chunk, loads to
+// exactly the pixels of the 8-bit original.
+TEST_F(ImageFiles, ShippedSheetAtSixteenBitsLoadsLikeTheOriginal) {
+  const std::string original = std::string(ZW_SOURCE_DIR) + "/res/gfx.png";
+  const std::unique_ptr<Image> eight = loadAnimImage(original, 16, 16, 0, 256);
+  Samples wide;
+  for (std::uint8_t sample : eight->rgba()) wide.push_back(std::uint16_t(sample * 257));
+  test::writePngAs(path("gfx16.png"), eight->width(), eight->height(), wide,
+                   plain(PNG_COLOR_TYPE_RGBA, 16));
+  const std::unique_ptr<Image> sixteen = loadAnimImage(path("gfx16.png"), 16, 16, 0, 256);
+  EXPECT_TRUE(sixteen->rgba() == eight->rgba());
 }
 
 }  // namespace
