@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the tests need, then builds everything and runs every test, optimised and under
-# AddressSanitizer + UndefinedBehaviorSanitizer; then the browser build and its tests in headless
-# chromium, where their tools are installed (tools/setup.sh web; CI installs them).
+# Installs what is missing, then builds and runs every test, optimised and under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and gives each fuzz target a short run; then the
+# browser build and its tests in headless chromium, where their tools are installed
+# (tools/setup.sh web; CI installs them).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh test
@@ -20,6 +21,9 @@ fi
 # A build that lost its tests (GoogleTest not found) fails here instead of passing empty.
 ctest --preset release -j2 --no-tests=error || status=1
 ctest --preset asan -j2 --no-tests=error || status=1
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz --no-tests=error || status=1
 if $web; then
   ctest --preset web || status=1
 fi

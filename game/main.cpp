@@ -1,7 +1,9 @@
 // Zwackel: read the command line, find the data, open the window, load the sheets, build the
 // first world and hand over to the title screen; the program ends when the title screen returns.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/data_folder.h"
+#include "platform/printable.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/window.h"
@@ -19,8 +22,38 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
+// Shows the one line a failure gets. Building the message may itself run out of memory; the
+// line still reaches standard error then.
+int fail(const char* what, const char* detail = "") {
+  try {
+    zw::reportFatal(std::string("zwackel: ") + what + detail);
+  } catch (...) {
+    std::fprintf(stderr, "zwackel: %s%s\n", what, detail);
+  }
+  return 1;
+}
+
+int play(const zw::GameOptions& options) {
+  using namespace zw;
+  const DataFolder data = findDataFolder(dataCandidates(
+      dataSourcesOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder)));
+  for (const std::string& note : data.passedOver) {
+    std::fprintf(stderr, "zwackel: %s\n", note.c_str());
+  }
+  std::unique_ptr<Window> window = Window::open(Game::screenWidth, Game::screenHeight);
+  SpriteSheets sheets = loadSpriteSheets(data.folder);
+  GameRandom random;
+  Game game({window->canvas(), window->keyboard(), window->clock(), random});
+  game.mapPath = (data.folder / "map.txt").string();
+  startUp(game, sheets);
+  runTitleScreen(game);
+  return 0;
+}
+
 }  // namespace
 
+// Bad arguments give status 2 with the usage. Every other failure ends the program with one line
+// and status 1, never with an abort: resources name their file, and anything else says what it was.
 int main(int argc, char** argv) {
   using namespace zw;
   GameOptions options;
@@ -40,21 +73,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    const DataFolder data = findDataFolder(dataCandidates(
-        dataSourcesOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder)));
-    for (const std::string& note : data.passedOver) {
-      std::fprintf(stderr, "zwackel: %s\n", note.c_str());
-    }
-    std::unique_ptr<Window> window = Window::open(Game::screenWidth, Game::screenHeight);
-    SpriteSheets sheets = loadSpriteSheets(data.folder);
-    GameRandom random;
-    Game game({window->canvas(), window->keyboard(), window->clock(), random});
-    game.mapPath = (data.folder / "map.txt").string();
-    startUp(game, sheets);
-    runTitleScreen(game);
+    return play(options);
   } catch (const ResourceError& e) {
-    reportFatal(std::string("zwackel: ") + e.what());
-    return 1;
+    return fail(e.what());
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory");
+  } catch (const std::exception& e) {
+    return fail("unexpected failure: ", printable(e.what()).c_str());
+  } catch (...) {
+    return fail("unexpected failure");
   }
-  return 0;
 }

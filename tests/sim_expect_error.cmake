@@ -1,7 +1,8 @@
-# Runs zwackel-sim on bad input and checks the failure: exit status 2, one line on standard error,
-# nothing on standard output and no trace file, whether the trace goes to a file or to standard
-# output. KEYS_TEXT, when given, is written to a key script that is passed with --keys
-# ("\n" separates its lines). Called as: cmake -DSIM=... -DARGS=... -DWORK=... -P this file
+# Runs zwackel-sim on bad input and checks the failure: exit status 2 (or STATUS), one line on
+# standard error, nothing on standard output and no trace file, whether the trace goes to a file
+# or to standard output. KEYS_TEXT, when given, is written to a key script that is passed with
+# --keys ("\n" separates its lines); MEMORY_LIMIT_KB, when given, caps the simulator's address
+# space. Called as: cmake -DSIM=... -DARGS=... -DWORK=... -P this file
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 file(MAKE_DIRECTORY "${WORK}")
 if(DEFINED KEYS_TEXT)
@@ -9,14 +10,21 @@ if(DEFINED KEYS_TEXT)
   file(WRITE "${WORK}/script.keys" "${text}")
   list(PREPEND args --keys "${WORK}/script.keys")
 endif()
+if(NOT DEFINED STATUS)
+  set(STATUS 2)
+endif()
+set(command "${SIM}")
+if(DEFINED MEMORY_LIMIT_KB)
+  set(command sh -c "ulimit -v ${MEMORY_LIMIT_KB} && exec \"$0\" \"$@\"" "${SIM}")
+endif()
 set(trace "${WORK}/trace.jsonl")
 foreach(destination "${trace}" -)
   file(REMOVE "${trace}")
-  execute_process(COMMAND "${SIM}" --trace ${destination} ${args}
+  execute_process(COMMAND ${command} --trace ${destination} ${args}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(run "zwackel-sim --trace ${destination} ${args}")
-  if(NOT status EQUAL 2)
-    message(FATAL_ERROR "${run}: exit status ${status}, expected 2; stderr: ${err}")
+  if(NOT status STREQUAL STATUS)
+    message(FATAL_ERROR "${run}: exit status ${status}, expected ${STATUS}; stderr: ${err}")
   endif()
   if(NOT out STREQUAL "")
     message(FATAL_ERROR "${run}: wrote to standard output: ${out}")

@@ -13,7 +13,9 @@ game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-de
 test_packages=("${game_packages[@]}"
                libgtest-dev libgmock-dev libbenchmark-dev python3
                # checking the install and the Debian package
-               desktop-file-utils appstream man-db groff-base dpkg-dev file lintian)
+               desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
+               # the fuzz targets: clang and libFuzzer's runtime
+               clang-14 libclang-rt-14-dev)
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
 npm_folder=tests/web

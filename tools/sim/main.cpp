@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <exception>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -57,6 +58,8 @@ int run(const char* argv0, const std::vector<std::string>& args) {
     }
     options.mapPath = (data.folder / "map.txt").string();
   }
+  // Opened now, read as the ticks go: a bad line is reported when its tick comes, and as the
+  // trace is held back until the end, a failed run still writes nothing.
   KeyScript script = options.keysPath ? loadKeyScript(*options.keysPath) : KeyScript();
 
   std::unique_ptr<TraceOutput> output;
@@ -77,16 +80,23 @@ int run(const char* argv0, const std::vector<std::string>& args) {
 
 }  // namespace
 
+// Bad input and unreadable files give status 2; running out of memory, or any other failure,
+// status 1. Either way one line, never an abort.
 int main(int argc, char** argv) {
   try {
     return run(argv[0], std::vector<std::string>(argv + 1, argv + argc));
   } catch (const SimError& e) {
     std::fprintf(stderr, "zwackel-sim: %s\n", e.what());
+    return kExitBadInput;
   } catch (const zw::ResourceError& e) {
     std::fprintf(stderr, "zwackel-sim: %s\n", oneLine(e.what()).c_str());
+    return kExitBadInput;
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "zwackel-sim: out of memory\n");
-    return 1;
+    std::fputs("zwackel-sim: out of memory\n", stderr);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zwackel-sim: unexpected failure: %s\n", zw::printable(e.what()).c_str());
+  } catch (...) {
+    std::fputs("zwackel-sim: unexpected failure\n", stderr);
   }
-  return kExitBadInput;
+  return 1;
 }
