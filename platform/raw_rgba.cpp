@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/printable.h"
 #include "platform/resource_error.h"
 
 namespace zw {
@@ -46,7 +47,7 @@ void writeRawRgba(const std::string& path, const Image& image) {
   }
   if (!written) {
     const int reason = errno;
-    throw ResourceError("cannot write " + path + ": " + std::strerror(reason));
+    throw ResourceError("cannot write " + printable(path) + ": " + std::strerror(reason));
   }
 }
 
@@ -91,7 +92,7 @@ std::unique_ptr<Image> loadRawRgba(const std::string& path, int cellWidth, int c
     return cutIntoCells(raw.width, raw.height, std::move(raw.rgba), cellWidth, cellHeight,
                         firstCell, cellCount);
   } catch (const std::runtime_error& e) {
-    throw ResourceError("cannot load " + path + ": " + e.what());
+    throw ResourceError("cannot load " + printable(path) + ": " + e.what());
   }
 }
 
