@@ -59,9 +59,9 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
       {{"--data="}, "option '--data' needs a value (DIR)"},
       {{"--help=yes"}, "option '--help' takes no value"},
       {{"--data", "ok", "--fullscreen"}, "unknown option '--fullscreen'"},
-      // Control bytes and bytes beyond ASCII are shown, not sent to the terminal.
+      // Control bytes are shown escaped, not sent to the terminal; valid UTF-8 stays readable.
       {{"--\x1b[2Jbogus"}, "unknown option '--\\x1b[2Jbogus'"},
-      {{"caf\xc3\xa9\n"}, "unexpected argument 'caf\\xc3\\xa9\\x0a'"},
+      {{"caf\xc3\xa9\n"}, "unexpected argument 'caf\xc3\xa9\\x0a'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
