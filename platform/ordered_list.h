@@ -1,6 +1,7 @@
 // The ordered list that holds the actors: a ring of entries closed by a head entry.
 // Removing an entry leaves its own links in place, so an enumeration standing on it
-// can still walk on; the game's update pass depends on exactly that.
+// can still walk on; the game's update pass depends on exactly that. Entries are kept for
+// reuse, so a list that stays about the same size allocates nothing once it has grown.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +24,8 @@ class OrderedList {
   OrderedList() { head_.next = head_.prev = &head_; }
   ~OrderedList() {
     clear();
-    freeUnlinked();
+    releaseUnlinked();
+    while (spare_) delete std::exchange(spare_, spare_->next);
   }
   OrderedList(const OrderedList&) = delete;
   OrderedList& operator=(const OrderedList&) = delete;
@@ -36,7 +38,7 @@ class OrderedList {
       ++list_->enumerations_;
     }
     ~Enumeration() {
-      if (--list_->enumerations_ == 0) list_->freeUnlinked();
+      if (--list_->enumerations_ == 0) list_->releaseUnlinked();
     }
     Enumeration(const Enumeration&) = delete;
     Enumeration& operator=(const Enumeration&) = delete;
@@ -118,7 +120,7 @@ class OrderedList {
 
  private:
   void linkBefore(Entry* at, T value) {
-    auto* entry = new Entry;
+    Entry* entry = spare_ ? std::exchange(spare_, spare_->next) : new Entry;
     entry->value = std::move(value);
     entry->linked = true;
     entry->next = at;
@@ -129,7 +131,7 @@ class OrderedList {
     indexDirty_ = true;
   }
 
-  // The entry leaves the ring but keeps its links; it is freed once no enumeration can
+  // The entry leaves the ring but keeps its links; it is reused only once no enumeration can
   // still be standing on it.
   void unlink(Entry* entry) {
     entry->prev->next = entry->next;
@@ -139,11 +141,14 @@ class OrderedList {
     --count_;
     indexDirty_ = true;
     unlinked_.push_back(entry);
-    if (enumerations_ == 0) freeUnlinked();
+    if (enumerations_ == 0) releaseUnlinked();
   }
 
-  void freeUnlinked() {
-    for (Entry* e : unlinked_) delete e;
+  void releaseUnlinked() {
+    for (Entry* e : unlinked_) {
+      e->next = spare_;
+      spare_ = e;
+    }
     unlinked_.clear();
   }
 
@@ -151,6 +156,7 @@ class OrderedList {
   std::size_t count_ = 0;
   int enumerations_ = 0;
   std::vector<Entry*> unlinked_;
+  Entry* spare_ = nullptr;  // entries ready for reuse, chained through `next`
   std::vector<Entry*> index_;
   bool indexDirty_ = false;
 };

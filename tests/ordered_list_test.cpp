@@ -150,5 +150,22 @@ TEST(OrderedList, RemovedEntriesAreFreedOnceNoEnumerationStandsOnThem) {
   EXPECT_EQ(contents(list), (std::vector<int>{1, 4}));
 }
 
+TEST(OrderedList, ReusedEntriesStartClean) {
+  // Entries of removed values come back for later additions; nothing of the old value or its
+  // place may show.
+  List list;
+  for (int v = 1; v <= 4; ++v) list.addLast(v);
+  list.remove(2);
+  list.remove(4);
+  list.addFirst(7);
+  list.addLast(8);
+  EXPECT_EQ(contents(list), (std::vector<int>{7, 1, 3, 8}));
+  EXPECT_EQ(list.count(), 4u);
+  std::vector<int> visited;
+  auto it = list.enumerate();
+  for (int v; it.next(v);) visited.push_back(v);
+  EXPECT_EQ(visited, (std::vector<int>{7, 1, 3, 8}));
+}
+
 }  // namespace
 }  // namespace zw
