@@ -1,8 +1,12 @@
 // The tile grid: one small integer per 8 x 8 pixel cell of the world, indexed [column, row].
+// It also keeps which cells hold a Diamond, column by column, so daytime growth finds them
+// without looking at every cell.
 #pragma once
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace zw {
@@ -17,7 +21,11 @@ constexpr int tileCentre(int cell) { return kTileSize * cell + kTileSize / 2; }
 class TileGrid {
  public:
   TileGrid(int columns, int rows)
-      : columns_(columns), rows_(rows), cells_(std::size_t(columns) * std::size_t(rows), Floor) {}
+      : columns_(columns),
+        rows_(rows),
+        wordsPerColumn_((rows + 63) / 64),
+        cells_(std::size_t(columns) * std::size_t(rows), Floor),
+        diamonds_(std::size_t(columns) * std::size_t(wordsPerColumn_), 0) {}
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }
@@ -30,7 +38,28 @@ class TileGrid {
   }
   void set(int column, int row, int code) {
     assert(inside(column, row));
-    cells_[index(column, row)] = code;
+    int& cell = cells_[index(column, row)];
+    if (cell == code) return;
+    if (cell == Diamond || code == Diamond) {
+      diamonds_[diamondWord(column, row)] ^= std::uint64_t(1) << (row % 64);
+    }
+    cell = code;
+  }
+
+  // The first row from `fromRow` to `lastRow` (both included) whose cell in this column holds a
+  // Diamond, or -1 when there is none.
+  int nextDiamondInColumn(int column, int fromRow, int lastRow) const {
+    assert(column >= 0 && column < columns_);
+    if (fromRow < 0) fromRow = 0;
+    if (lastRow >= rows_) lastRow = rows_ - 1;
+    for (int row = fromRow; row <= lastRow; row = (row / 64 + 1) * 64) {
+      std::uint64_t word = diamonds_[diamondWord(column, row)] >> (row % 64);
+      if (word != 0) {
+        int found = row + std::countr_zero(word);
+        return found <= lastRow ? found : -1;
+      }
+    }
+    return -1;
   }
 
   // Actors walk only where the grid says so: a point beyond the grid blocks like a Wall.
@@ -44,15 +73,22 @@ class TileGrid {
     return inside(column, row) ? at(column, row) : -1;
   }
 
+  // Row-major: the code of [column, row] is at row x columns() + column.
   const std::vector<int>& cells() const { return cells_; }
 
  private:
   std::size_t index(int column, int row) const {
     return std::size_t(row) * std::size_t(columns_) + std::size_t(column);
   }
+  std::size_t diamondWord(int column, int row) const {
+    return std::size_t(column) * std::size_t(wordsPerColumn_) + std::size_t(row / 64);
+  }
   int columns_;
   int rows_;
+  int wordsPerColumn_;
   std::vector<int> cells_;
+  // One bit per cell, set while it holds a Diamond; each column's rows are consecutive words.
+  std::vector<std::uint64_t> diamonds_;
 };
 
 }  // namespace zw
