@@ -52,6 +52,8 @@ class Actor {
   // so no two actors keep each other alive beyond the pass.
   std::shared_ptr<Person> contact;
   int reach = 8;
+  // Where the interaction pass filed this actor in its snapshot; only the pass reads it.
+  int snapshotPlace = -1;
 };
 
 class Person : public Actor {

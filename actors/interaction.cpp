@@ -6,16 +6,16 @@
 
 namespace zw {
 
-void interactActors(Game& game) {
-  game.quopplersOnMap = 0;
-  ActorList snapshot;
-  game.actors.copyInto(snapshot);
-  const int half = game.screenWidth / 2;
+namespace {
 
-  auto pass = game.actors.enumerate();
-  for (ActorPtr a; pass.next(a);) {
+// The snapshot as a copy of the list, walked whole for every actor: the reference.
+class ListSnapshot {
+ public:
+  explicit ListSnapshot(const ActorList& actors) { actors.copyInto(list_); }
+
+  void meet(const ActorPtr& a) {
     {
-      auto inner = snapshot.enumerate();
+      auto inner = list_.enumerate();
       for (ActorPtr b; inner.next(b);) {
         if (b != a && withinReach(a->x, b->x, a->y, b->y, a->reach)) {
           a->contact = asPerson(b);
@@ -23,12 +23,46 @@ void interactActors(Game& game) {
         }
       }
     }
-    snapshot.remove(a);
+    list_.remove(a);
+  }
+
+ private:
+  ActorList list_;
+};
+
+// Empties the grid when the pass ends, however it ends.
+struct GridInUse {
+  ContactGrid& grid;
+  ~GridInUse() { grid.clear(); }
+};
+
+template <typename Snapshot>
+void visitActors(Game& game, Snapshot& snapshot) {
+  const int half = game.screenWidth / 2;
+  auto pass = game.actors.enumerate();
+  for (ActorPtr a; pass.next(a);) {
+    snapshot.meet(a);
     a->update(game);
     // One-sided on purpose: whatever lies left of or above the view is drawn, however far.
     if (a->x - game.focusActor->x < half && a->y - game.focusActor->y < half) a->draw(game);
     if (a->actorClass() == ActorClass::Quoppler) ++game.quopplersOnMap;
   }
+}
+
+}  // namespace
+
+void interactActors(Game& game) {
+  game.quopplersOnMap = 0;
+  const int worldWidth = game.tiles.columns() * kTileSize;
+  const int worldHeight = game.tiles.rows() * kTileSize;
+  if (game.contactSearch == ContactSearch::Grid &&
+      game.contactGrid.fill(game.actors, worldWidth, worldHeight)) {
+    GridInUse inUse{game.contactGrid};
+    visitActors(game, game.contactGrid);
+    return;
+  }
+  ListSnapshot snapshot(game.actors);
+  visitActors(game, snapshot);
 }
 
 }  // namespace zw

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "actors/actor.h"
+#include "actors/contact_grid.h"
+#include "actors/interaction.h"
 #include "game/settings.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -52,6 +54,8 @@ struct Game {
 
   ActorList actors;
   std::shared_ptr<Person> focusActor;
+  ContactSearch contactSearch = ContactSearch::Grid;
+  ContactGrid contactGrid;  // the interaction pass's snapshot; kept to reuse its buffers
 
   static constexpr int mapWidth = 200;   // highest column index
   static constexpr int mapHeight = 200;  // highest row index

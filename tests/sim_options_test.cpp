@@ -21,6 +21,7 @@ TEST(SimOptionsTest, DefaultsWithoutArguments) {
   EXPECT_FALSE(options.quopplers);
   EXPECT_FALSE(options.tracePath);
   EXPECT_FALSE(options.quiet);
+  EXPECT_EQ(options.contacts, ContactSearch::Grid);
 }
 
 TEST(SimOptionsTest, TakesEveryOptionWithItsValue) {
@@ -37,6 +38,12 @@ TEST(SimOptionsTest, TakesEveryOptionWithItsValue) {
   EXPECT_EQ(options.quopplers, 0);
   EXPECT_TRUE(options.traceToStdout());
   EXPECT_TRUE(options.quiet);
+}
+
+TEST(SimOptionsTest, ChoosesHowContactsAreFound) {
+  EXPECT_EQ(parseOptions({"--contacts", "brute"}).contacts, ContactSearch::BruteForce);
+  EXPECT_EQ(parseOptions({"--contacts", "brute", "--contacts", "grid"}).contacts,
+            ContactSearch::Grid);
 }
 
 TEST(SimOptionsTest, TheLastOfARepeatedOptionWins) {
@@ -68,6 +75,8 @@ TEST(SimOptionsTest, RefusesMalformedArgumentsNamingThem) {
       {{"--data"}, "--data needs a value"},
       {{"--\x7f"}, "unknown argument '--\\x7f'"},
       {{"--trace", ""}, "empty file name for --trace"},
+      {{"--contacts", "Grid"}, "'Grid' for --contacts"},
+      {{"--contacts"}, "--contacts needs a value"},
       {{"--quit"}, "unknown argument '--quit'"},
       {{"map.txt"}, "unknown argument 'map.txt'"},
       {{"--map=m.txt"}, "unknown argument '--map=m.txt'"},

@@ -63,13 +63,22 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       options.persons = int(parseNumber(option, value(), kMaxPopulation));
     } else if (option == "--quopplers") {
       options.quopplers = int(parseNumber(option, value(), kMaxPopulation));
+    } else if (option == "--contacts") {
+      const std::string& text = value();
+      if (text == "grid") {
+        options.contacts = ContactSearch::Grid;
+      } else if (text == "brute") {
+        options.contacts = ContactSearch::BruteForce;
+      } else {
+        throw SimError("bad value '" + text + "' for --contacts (expected grid or brute)");
+      }
     } else if (option == "--trace") {
       options.tracePath = value();
       if (options.tracePath->empty()) throw SimError("empty file name for --trace");
     } else {
       throw SimError("unknown argument '" + printable(option) +
                      "' (options: --data --map --preset --seed --ticks --keys --persons"
-                     " --quopplers --trace --quiet)");
+                     " --quopplers --trace --contacts --quiet)");
     }
   }
   return options;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/interaction.h"
+
 namespace zw::sim {
 
 inline constexpr int kMaxPopulation = 1'000'000;
@@ -21,6 +23,7 @@ struct SimOptions {
   std::optional<int> quopplers;
   std::optional<std::string> tracePath;  // "-" is standard output
   bool quiet = false;
+  ContactSearch contacts = ContactSearch::Grid;
 
   bool traceToStdout() const { return tracePath && *tracePath == "-"; }
 };

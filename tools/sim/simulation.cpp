@@ -13,6 +13,7 @@ namespace zw::sim {
 Simulation::Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace)
     : options_(options), script_(script), trace_(trace) {
   if (options.mapPath) game_.mapPath = *options.mapPath;
+  game_.contactSearch = options.contacts;
   if (trace_) random_.recordInto(trace_->drawLog());
 }
 

@@ -1,0 +1,291 @@
+// The grid's contacts against the brute-force reference: the same random worlds run with both
+// searches must agree on every actor, every tile and every random draw after every tick, and on
+// the contact each actor sees when its update runs.
+#include "actors/contact_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "actors/player.h"
+#include "actors/quoppler.h"
+#include "actors/sparkle.h"
+#include "actors/zwackel.h"
+#include "game/game_loop.h"
+#include "support/scripted_game.h"
+#include "tools/sim/trace_state.h"
+
+namespace zw {
+namespace {
+
+using World = test::ScriptedGame<NullCanvas, ScriptedClock, GameRandom>;
+
+// Places that are hard for a grid: bucket borders, one spot shared by many, negative
+// coordinates, beyond the map and far beyond it.
+int awkwardCoordinate(std::mt19937& pick, int centre) {
+  switch (pick() % 8) {
+    case 0:
+      return centre;
+    case 1:
+      return int(pick() % 100) * kContactBucketSize + int(pick() % 3) - 1;
+    case 2:
+      return -int(pick() % 40) - 1;
+    case 3:
+      return 1608 + int(pick() % 60);
+    case 4:
+      return pick() % 2 ? -100000 : 100000;
+    default:
+      return centre + int(pick() % 33) - 16;
+  }
+}
+
+// A random world: walls, diamonds and floor anywhere, crowds of every kind of actor on a few
+// spots, the Zwackel at the front, and a Player that is either nearly broke (it turns into a
+// Quoppler when touched) or rich enough to destroy the Zwackel.
+void buildWorld(World& w, unsigned seed) {
+  std::mt19937 pick(seed);
+  Game& game = w.game;
+  game.contactSearch = ContactSearch::Grid;
+  for (int c = 0; c < game.tiles.columns(); ++c) {
+    for (int r = 0; r < game.tiles.rows(); ++r) {
+      unsigned roll = pick() % 100;
+      game.tiles.set(c, r, roll < 8 ? Wall : roll < 20 ? Diamond : Floor);
+    }
+  }
+  game.settings = kPresets[pick() % 5];
+  // Growth by day, but not so fast that sparkles swamp the world.
+  game.settings.growthThreshold = 560 + int(pick() % 41);
+  game.daytime.dayClock = float(pick() % 240);
+
+  const int spots = 1 + int(pick() % 6);
+  std::vector<std::pair<int, int>> centres;
+  for (int s = 0; s < spots; ++s) {
+    centres.emplace_back(int(pick() % 1608), int(pick() % 1608));
+  }
+  auto place = [&](Actor& actor) {
+    auto [cx, cy] = centres[pick() % centres.size()];
+    actor.x = awkwardCoordinate(pick, cx);
+    actor.y = awkwardCoordinate(pick, cy);
+  };
+  auto addPerson = [&](std::shared_ptr<Person> p) {
+    place(*p);
+    p->heading = headingFromCode(int(pick() % 9));
+    p->diamonds = int(pick() % 3);
+    p->stepsLeft = int(pick() % 12) - 1;
+    game.actors.addLast(p);
+  };
+
+  auto player = makeActor<Player>(game);
+  game.focusActor = player;
+  const int actors = 20 + int(pick() % 180);
+  for (int n = 0; n < actors; ++n) {
+    unsigned kind = pick() % 10;
+    if (kind < 6) {
+      addPerson(makeActor<Person>(game));
+    } else if (kind < 9) {
+      addPerson(makeActor<Quoppler>(game));
+    } else {
+      auto sparkle = makeActor<Sparkle>(game);
+      sparkle->kind = ActorKind::Sparkle;
+      sparkle->animFrame = int(pick() % 8);
+      place(*sparkle);
+      game.actors.addLast(sparkle);
+    }
+  }
+  place(*player);
+  player->diamonds = pick() % 2 ? int(pick() % 2) : kDiamondsToWin + int(pick() % 5);
+  game.actors.addLast(player);
+
+  auto zwackel = makeActor<Zwackel>(game);
+  place(*zwackel);
+  if (seed % 3 == 0) {
+    // Within the Zwackel's reach: it infects the Player or falls to it.
+    player->x = zwackel->x + int(pick() % 31) - 15;
+    player->y = zwackel->y + int(pick() % 31) - 15;
+  }
+  zwackel->kind = ActorKind::Zwackel;
+  zwackel->reach = 16;
+  game.actors.addFirst(zwackel);
+  w.random.seed(seed);
+}
+
+// The world as the trace would show it after a tick.
+std::string stateOf(const Game& game) {
+  std::string out;
+  sim::appendState(out, game);
+  return out;
+}
+
+bool sameDraws(const std::vector<RandomDraw>& a, const std::vector<RandomDraw>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.kind == y.kind && x.lo == y.lo && x.hi == y.hi && x.result == y.result;
+  });
+}
+
+// What happened in the runs, to show the worlds reach the cases that matter.
+struct Seen {
+  int infections = 0, cures = 0, playersInfected = 0, zwackelsDestroyed = 0, sparkles = 0;
+};
+
+bool zwackelFirst(const Game& game) {
+  ActorPtr first = game.actors.first();
+  return first && first->actorClass() == ActorClass::Zwackel;
+}
+
+// Later updates of the same tick may overwrite the ticker, so some events go unseen here.
+void note(Seen& seen, const Game& game, const std::string& tickerBefore, bool hadZwackel) {
+  if (game.tickerText != tickerBefore) {
+    seen.infections += game.tickerText == "Einen hats erwischt: quoppeD :(";
+    seen.cures += game.tickerText == "Jemand wurde Unquopped! :)";
+  }
+  seen.zwackelsDestroyed += hadZwackel && !zwackelFirst(game);
+  game.actors.forEach([&](const ActorPtr& a) {
+    seen.sparkles += a->actorClass() == ActorClass::Sparkle && a->animFrame == 0;
+  });
+}
+
+TEST(ContactGrid, RandomWorldsRunTheSameAsWithTheBruteForcePass) {
+  Seen seen;
+  for (unsigned seed = 1; seed <= 32; ++seed) {
+    SCOPED_TRACE(testing::Message() << "world " << seed);
+    World grid, brute;
+    buildWorld(grid, seed);
+    buildWorld(brute, seed);
+    brute.game.contactSearch = ContactSearch::BruteForce;
+    std::vector<RandomDraw> gridDraws, bruteDraws;
+    grid.random.recordInto(&gridDraws);
+    brute.random.recordInto(&bruteDraws);
+    std::mt19937 keys(seed);
+    bool playerInfected = false;
+    for (int tick = 1; tick <= 120; ++tick) {
+      for (Key key : {Key::W, Key::A, Key::S, Key::D}) {
+        const bool held = keys() % 3 == 0;
+        for (World* w : {&grid, &brute}) {
+          if (held) {
+            w->keyboard.state.press(key);
+          } else {
+            w->keyboard.state.release(key);
+          }
+        }
+      }
+      if (keys() % 4 == 0) {
+        grid.keyboard.state.addHits(Key::Space, 1);
+        brute.keyboard.state.addHits(Key::Space, 1);
+      }
+      const std::string tickerBefore = grid.game.tickerText;
+      const bool hadZwackel = zwackelFirst(grid.game);
+      gridDraws.clear();
+      bruteDraws.clear();
+      runTick(grid.game);
+      runTick(brute.game);
+      ASSERT_EQ(stateOf(grid.game), stateOf(brute.game)) << "tick " << tick;
+      ASSERT_EQ(grid.game.tiles.cells(), brute.game.tiles.cells()) << "tick " << tick;
+      ASSERT_TRUE(sameDraws(gridDraws, bruteDraws)) << "tick " << tick;
+      note(seen, grid.game, tickerBefore, hadZwackel);
+      if (!playerInfected && grid.game.focusActor->kind == ActorKind::Quoppler) {
+        playerInfected = true;
+        ++seen.playersInfected;
+      }
+    }
+  }
+  EXPECT_GT(seen.infections, 0);
+  EXPECT_GT(seen.cures, 0);
+  EXPECT_GT(seen.playersInfected, 0);
+  EXPECT_GT(seen.zwackelsDestroyed, 0);
+  EXPECT_GT(seen.sparkles, 0);
+}
+
+// A villager that notes the contact its update sees and then changes the list the way a test
+// tells it to, so the pass meets every kind of change at every place in the list.
+class Editor : public Person {
+ public:
+  using Person::Person;
+  void update(Game& game) override {
+    log->push_back(std::to_string(id) + ":" + (contact ? std::to_string(contact->id) : "-"));
+    contact = nullptr;
+    if (onUpdate) onUpdate(*this, game);
+  }
+  std::vector<std::string>* log = nullptr;
+  std::function<void(Editor&, Game&)> onUpdate;
+};
+
+// Builds the same crowd of editors in a game: each update may step, remove another actor (one
+// not reached yet, or one passed), remove itself, append a newcomer, put a removed actor back,
+// or list itself a second time.
+struct EditorCrowd {
+  EditorCrowd(unsigned seed, ContactSearch search, std::vector<std::string>* log) : pick(seed) {
+    Game& game = w.game;
+    game.contactSearch = search;
+    auto focus = makeActor<Player>(game);
+    game.focusActor = focus;
+    const int count = 2 + int(pick() % 60);
+    for (int n = 0; n < count; ++n) game.actors.addLast(newcomer(log));
+  }
+
+  std::shared_ptr<Editor> newcomer(std::vector<std::string>* log) {
+    auto e = makeActor<Editor>(w.game);
+    e->x = awkwardCoordinate(pick, 500);
+    e->y = awkwardCoordinate(pick, 500);
+    e->reach = pick() % 5 == 0 ? 16 : pick() % 9 == 0 ? int(pick() % 40) : 8;
+    e->log = log;
+    e->onUpdate = [this, log](Editor& self, Game& game) {
+      switch (pick() % 12) {
+        case 0:
+          self.x += int(pick() % 41) - 20;
+          break;
+        case 1: {
+          ActorPtr other = game.actors.valueAtIndex(pick() % (game.actors.count() + 1));
+          if (other) {
+            removed.push_back(other);
+            removeActor(game.actors, other.get());
+          }
+          break;
+        }
+        case 2:
+          removeActor(game.actors, &self);
+          break;
+        case 3:
+          game.actors.addLast(newcomer(log));
+          break;
+        case 4:
+          if (!removed.empty()) {
+            game.actors.addLast(removed.back());
+            removed.pop_back();
+          }
+          break;
+        case 5:
+          if (pick() % 8 == 0) game.actors.addLast(game.actors.first());
+          break;
+        default:
+          break;
+      }
+    };
+    return e;
+  }
+
+  World w;
+  std::mt19937 pick;
+  std::vector<ActorPtr> removed;
+};
+
+TEST(ContactGrid, EveryUpdateSeesTheContactTheBruteForcePassGives) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(testing::Message() << "crowd " << seed);
+    std::vector<std::string> gridLog, bruteLog;
+    EditorCrowd grid(seed, ContactSearch::Grid, &gridLog);
+    EditorCrowd brute(seed, ContactSearch::BruteForce, &bruteLog);
+    for (int pass = 0; pass < 6; ++pass) {
+      interactActors(grid.w.game);
+      interactActors(brute.w.game);
+      ASSERT_EQ(gridLog, bruteLog) << "pass " << pass;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zw
