@@ -53,9 +53,7 @@ void Actor::update(Game&) {}
 
 Person::Person(Game& game) : Actor(game), speed(game.settings.personSpeed) {}
 
-void removeActor(ActorList& list, const Actor* actor) {
-  list.removeFirstWhere([actor](const ActorPtr& entry) { return entry.get() == actor; });
-}
+void removeActor(ActorList& list, const Actor* actor) { list.removeKey(actor); }
 
 std::shared_ptr<Person> asPerson(const ActorPtr& actor) {
   if (!actor || !actor->isPerson()) return nullptr;

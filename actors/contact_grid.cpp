@@ -28,7 +28,7 @@ int ContactGrid::bucketRow(std::int64_t y) const { return clampedBucket(y, bucke
 int ContactGrid::placeOf(const Actor& actor) const {
   int place = actor.snapshotPlace;
   bool filed = place >= 0 && std::size_t(place) < entries_.size() &&
-               entries_[std::size_t(place)].actor.get() == &actor;
+               entries_[std::size_t(place)].actor->get() == &actor;
   return filed ? place : -1;
 }
 
@@ -48,7 +48,7 @@ bool ContactGrid::fill(ActorList& actors, int width, int height) {
     const int place = int(entries_.size());
     const int bucket = bucketRow(actor->y) * bucketColumns_ + bucketColumn(actor->x);
     entries_.push_back(
-        {actor, actor->x, actor->y, bucket, firstInBucket_[std::size_t(bucket)], true});
+        {&actor, actor->x, actor->y, bucket, firstInBucket_[std::size_t(bucket)], true});
     firstInBucket_[std::size_t(bucket)] = place;
     actor->snapshotPlace = place;
   });
@@ -70,15 +70,15 @@ void ContactGrid::meet(const ActorPtr& a) {
         int place = firstInBucket_[std::size_t(row * bucketColumns_ + column)];
         for (; place >= 0; place = entries_[std::size_t(place)].nextInBucket) {
           Entry& b = entries_[std::size_t(place)];
-          if (!b.inSnapshot || b.actor.get() == a.get()) continue;
+          if (!b.inSnapshot || b.actor->get() == a.get()) continue;
           if (!withinReach(a->x, b.x, a->y, b.y, reach)) continue;
           if (lastMet < 0) aAsPerson = asPerson(a);
-          b.actor->contact = aAsPerson;
+          (*b.actor)->contact = aAsPerson;
           lastMet = std::max(lastMet, place);
         }
       }
     }
-    if (lastMet >= 0) a->contact = asPerson(entries_[std::size_t(lastMet)].actor);
+    if (lastMet >= 0) a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
   }
   const int place = placeOf(*a);
   if (place >= 0) {

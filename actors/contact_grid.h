@@ -22,18 +22,21 @@ class ContactGrid {
   // Actor a's turn: its inner loop over the snapshot, then a leaves the snapshot. Every actor b
   // still in the snapshot, other than a, within a's reach gets b.contact = a (as a Person); a's
   // contact becomes the last of them in snapshot order, the one the list would have met last.
+  // Must be called while the enumeration of the pass runs.
   void meet(const ActorPtr& a);
 
-  // Empties the snapshot and lets go of the actors it kept alive; the buckets are left empty and
-  // the buffers stay for the next pass.
+  // Empties the snapshot, touching none of the actors; the buckets are left empty and the
+  // buffers stay for the next pass.
   void clear();
 
   bool empty() const { return entries_.empty(); }
 
  private:
   struct Entry {
-    ActorPtr actor;  // kept alive: an actor removed from the list may still be met
-    int x, y;        // where it was filed; only the updated actor moves during a pass
+    // The list's own copy: the list keeps what it removes during the pass's enumeration until
+    // the enumeration ends, so this stays valid while the pass can still meet the actor.
+    const ActorPtr* actor;
+    int x, y;  // where it was filed; only the updated actor moves during a pass
     int bucket;
     int nextInBucket;
     bool inSnapshot;

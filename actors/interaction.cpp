@@ -40,7 +40,9 @@ template <typename Snapshot>
 void visitActors(Game& game, Snapshot& snapshot) {
   const int half = game.screenWidth / 2;
   auto pass = game.actors.enumerate();
-  for (ActorPtr a; pass.next(a);) {
+  // The list keeps each actor it yields, even one removed in its own update, until the pass ends.
+  while (const ActorPtr* next = pass.nextValue()) {
+    const ActorPtr& a = *next;
     snapshot.meet(a);
     a->update(game);
     // One-sided on purpose: whatever lies left of or above the view is drawn, however far.

@@ -1,7 +1,8 @@
 // The ordered list that holds the actors: a ring of entries closed by a head entry.
 // Removing an entry leaves its own links in place, so an enumeration standing on it
 // can still walk on; the game's update pass depends on exactly that. Entries are kept for
-// reuse, so a list that stays about the same size allocates nothing once it has grown.
+// reuse, so a list that stays about the same size allocates nothing once it has grown, and an
+// index finds the entry to remove without walking the list.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/holder_index.h"
+
 namespace zw {
+
+// How the list tells values apart: shared pointers by the object they point to, other values by
+// themselves.
+template <typename T>
+struct ListKey {
+  using Type = T;
+  static const T& of(const T& value) { return value; }
+};
+template <typename U>
+struct ListKey<std::shared_ptr<U>> {
+  using Type = const U*;
+  static const U* of(const std::shared_ptr<U>& value) { return value.get(); }
+};
 
 template <typename T>
 class OrderedList {
@@ -30,8 +46,12 @@ class OrderedList {
   OrderedList(const OrderedList&) = delete;
   OrderedList& operator=(const OrderedList&) = delete;
 
+  using Key = typename ListKey<T>::Type;
+
   // Walks the list in order. Holds the entry it will visit next; entries removed while it
-  // runs yield nothing and are passed over along the links they had when removed.
+  // runs yield nothing and are passed over along the links they had when removed. A value
+  // removed while any enumeration runs is kept until the last one ends, so what a walk has
+  // yielded stays valid for as long as the walk.
   class Enumeration {
    public:
     explicit Enumeration(OrderedList& list) : list_(&list), next_(list.head_.next) {
@@ -45,15 +65,19 @@ class OrderedList {
 
     // Stores the next value in `out` and returns true, or returns false at the end.
     bool next(T& out) {
+      const T* value = nextValue();
+      if (value) out = *value;
+      return value != nullptr;
+    }
+
+    // The next value, held by the list until the enumeration ends, or none at the end.
+    const T* nextValue() {
       while (next_ != &list_->head_) {
         Entry* entry = next_;
         next_ = entry->next;
-        if (entry->linked) {
-          out = entry->value;
-          return true;
-        }
+        if (entry->linked) return &entry->value;
       }
-      return false;
+      return nullptr;
     }
 
    private:
@@ -68,18 +92,9 @@ class OrderedList {
 
   // Unlinks the first entry, from the front, whose value equals `value`; nothing happens when
   // there is none.
-  void remove(const T& value) {
-    removeFirstWhere([&](const T& v) { return v == value; });
-  }
-
-  template <typename Match>
-  void removeFirstWhere(Match&& match) {
-    for (Entry* e = head_.next; e != &head_; e = e->next) {
-      if (match(e->value)) {
-        unlink(e);
-        return;
-      }
-    }
+  void remove(const T& value) { removeKey(ListKey<T>::of(value)); }
+  void removeKey(const Key& key) {
+    if (auto* holders = holders_.find(key)) unlink(holders->first);
   }
 
   void removeFirst() {
@@ -120,6 +135,7 @@ class OrderedList {
 
  private:
   void linkBefore(Entry* at, T value) {
+    const bool atFront = at == head_.next;
     Entry* entry = spare_ ? std::exchange(spare_, spare_->next) : new Entry;
     entry->value = std::move(value);
     entry->linked = true;
@@ -129,23 +145,39 @@ class OrderedList {
     at->prev = entry;
     ++count_;
     indexDirty_ = true;
+    auto& holders = holders_.add(ListKey<T>::of(entry->value));
+    if (!holders.first || atFront) holders.first = entry;
+    ++holders.count;
   }
 
-  // The entry leaves the ring but keeps its links; it is reused only once no enumeration can
-  // still be standing on it.
+  // The entry leaves the ring but keeps its links and its value; it is emptied and reused only
+  // once no enumeration can still be standing on it.
   void unlink(Entry* entry) {
+    auto* holders = holders_.find(ListKey<T>::of(entry->value));
+    if (--holders->count == 0) {
+      holders_.erase(*holders);
+    } else if (holders->first == entry) {
+      holders->first = nextHolder(entry);
+    }
     entry->prev->next = entry->next;
     entry->next->prev = entry->prev;
     entry->linked = false;
-    entry->value = T{};
     --count_;
     indexDirty_ = true;
     unlinked_.push_back(entry);
     if (enumerations_ == 0) releaseUnlinked();
   }
 
+  // The first entry after `entry` holding the same value; only lists holding a value twice ask.
+  Entry* nextHolder(Entry* entry) const {
+    Entry* e = entry->next;
+    while (e->value != entry->value) e = e->next;
+    return e;
+  }
+
   void releaseUnlinked() {
     for (Entry* e : unlinked_) {
+      e->value = T{};
       e->next = spare_;
       spare_ = e;
     }
@@ -157,6 +189,7 @@ class OrderedList {
   int enumerations_ = 0;
   std::vector<Entry*> unlinked_;
   Entry* spare_ = nullptr;  // entries ready for reuse, chained through `next`
+  HolderIndex<Key, Entry> holders_;
   std::vector<Entry*> index_;
   bool indexDirty_ = false;
 };
