@@ -26,10 +26,10 @@ int ContactGrid::bucketColumn(std::int64_t x) const { return clampedBucket(x, bu
 int ContactGrid::bucketRow(std::int64_t y) const { return clampedBucket(y, bucketRows_); }
 
 int ContactGrid::placeOf(const Actor& actor) const {
-  int place = actor.snapshotPlace;
-  bool filed = place >= 0 && std::size_t(place) < entries_.size() &&
-               entries_[std::size_t(place)].actor->get() == &actor;
-  return filed ? place : -1;
+  const int place = actor.snapshotPlace;
+  if (place < 0 || std::size_t(place) >= entries_.size()) return -1;
+  const Entry& entry = entries_[std::size_t(place)];
+  return entry.inSnapshot && entry.actor->get() == &actor ? place : -1;
 }
 
 bool ContactGrid::fill(ActorList& actors, int width, int height) {
@@ -57,21 +57,22 @@ bool ContactGrid::fill(ActorList& actors, int width, int height) {
 }
 
 void ContactGrid::meet(const ActorPtr& a) {
+  const int own = placeOf(*a);
   const int reach = a->reach;
   if (reach > 0) {
-    const int firstColumn = bucketColumn(std::int64_t(a->x) - reach + 1);
-    const int lastColumn = bucketColumn(std::int64_t(a->x) + reach - 1);
-    const int firstRow = bucketRow(std::int64_t(a->y) - reach + 1);
-    const int lastRow = bucketRow(std::int64_t(a->y) + reach - 1);
+    const int ax = a->x, ay = a->y;
+    const int firstColumn = bucketColumn(std::int64_t(ax) - reach + 1);
+    const int lastColumn = bucketColumn(std::int64_t(ax) + reach - 1);
+    const int firstRow = bucketRow(std::int64_t(ay) - reach + 1);
+    const int lastRow = bucketRow(std::int64_t(ay) + reach - 1);
     std::shared_ptr<Person> aAsPerson;
     int lastMet = -1;
     for (int row = firstRow; row <= lastRow; ++row) {
       for (int column = firstColumn; column <= lastColumn; ++column) {
         int place = firstInBucket_[std::size_t(row * bucketColumns_ + column)];
         for (; place >= 0; place = entries_[std::size_t(place)].nextInBucket) {
-          Entry& b = entries_[std::size_t(place)];
-          if (!b.inSnapshot || b.actor->get() == a.get()) continue;
-          if (!withinReach(a->x, b.x, a->y, b.y, reach)) continue;
+          const Entry& b = entries_[std::size_t(place)];
+          if (place == own || !withinReach(ax, b.x, ay, b.y, reach)) continue;
           if (lastMet < 0) aAsPerson = asPerson(a);
           (*b.actor)->contact = aAsPerson;
           lastMet = std::max(lastMet, place);
@@ -80,13 +81,17 @@ void ContactGrid::meet(const ActorPtr& a) {
     }
     if (lastMet >= 0) a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
   }
-  const int place = placeOf(*a);
-  if (place >= 0) {
-    Entry& own = entries_[std::size_t(place)];
-    // Only the actor being updated moves, and it has left the snapshot by then.
-    assert(!own.inSnapshot || (own.x == a->x && own.y == a->y));
-    own.inSnapshot = false;
-  }
+  if (own >= 0) leave(own);
+}
+
+void ContactGrid::leave(int place) {
+  Entry& entry = entries_[std::size_t(place)];
+  // Only the actor being updated moves, and it has left the snapshot by then.
+  assert(entry.x == (*entry.actor)->x && entry.y == (*entry.actor)->y);
+  int* link = &firstInBucket_[std::size_t(entry.bucket)];
+  while (*link != place) link = &entries_[std::size_t(*link)].nextInBucket;
+  *link = entry.nextInBucket;
+  entry.inSnapshot = false;
 }
 
 void ContactGrid::clear() {

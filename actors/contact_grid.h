@@ -38,14 +38,16 @@ class ContactGrid {
     const ActorPtr* actor;
     int x, y;  // where it was filed; only the updated actor moves during a pass
     int bucket;
-    int nextInBucket;
+    int nextInBucket;  // the next actor still in the snapshot in the same bucket, or -1
     bool inSnapshot;
   };
 
   int bucketColumn(std::int64_t x) const;
   int bucketRow(std::int64_t y) const;
-  // The snapshot place filed for `actor`, or -1.
+  // The snapshot place of `actor`, or -1 when it is not in the snapshot.
   int placeOf(const Actor& actor) const;
+  // Takes the actor at `place` out of the snapshot and out of its bucket.
+  void leave(int place);
 
   std::vector<Entry> entries_;      // snapshot order
   std::vector<int> firstInBucket_;  // row-major; -1: empty
