@@ -12,4 +12,17 @@ Rgb Canvas::drawColor() const {
   return {clamp(color_.red), clamp(color_.green), clamp(color_.blue)};
 }
 
+void Canvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
+  for (int column = window.firstColumn; column < window.endColumn; ++column) {
+    if (column < 0 || column >= layer.columns) continue;
+    for (int row = window.firstRow; row < window.endRow; ++row) {
+      if (row < 0 || row >= layer.rows) continue;
+      int cell = layer.sheetCell(layer.codes[row * layer.columns + column]);
+      if (cell < 0) continue;
+      drawImage(*layer.sheet, float(window.left + layer.cellSize * column),
+                float(window.top + layer.cellSize * row), cell);
+    }
+  }
+}
+
 }  // namespace zw

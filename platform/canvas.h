@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/tile_layer.h"
+
 namespace zw {
 
 class Image;
@@ -50,6 +52,9 @@ class Canvas {
   virtual void drawImageRect(const Image& image, float x, float y, float width, float height,
                              int cell) = 0;
   virtual void drawText(std::string_view text, float x, float y) = 0;
+  // Draws the window of a tile layer, each tile by drawImage in the current state. A canvas may
+  // draw it in one go instead, provided every pixel comes out the same.
+  virtual void drawTileLayer(const TileLayer& layer, const TileWindow& window);
 
  private:
   Rgb color_;
@@ -69,6 +74,7 @@ class NullCanvas : public Canvas {
   void drawImage(const Image&, float, float, int) override {}
   void drawImageRect(const Image&, float, float, float, float, int) override {}
   void drawText(std::string_view, float, float) override {}
+  void drawTileLayer(const TileLayer&, const TileWindow&) override {}
 
   int flips = 0;
 };

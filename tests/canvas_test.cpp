@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,89 @@ TEST_F(CanvasPixels, TextIsDrawnInTheCurrentColour) {
     }
   }
   EXPECT_GT(inkPixels, 0);
+}
+
+// --- Tile layers: a cached picture of the layer against drawing tile by tile ---
+
+// Three cells with every alpha from clear to opaque, so blending shows any difference.
+Image tileSheet(int shade) {
+  return sheetImage(24, 8, 8, 8, 3, [shade](int x, int y) {
+    const int cell = x / 8;
+    return rgba(std::uint8_t(40 * cell + shade), std::uint8_t(16 * y + shade),
+                std::uint8_t(200 - 20 * (x % 8)), std::uint8_t(36 * (x % 8) + 3 * (y % 2)));
+  });
+}
+
+// Codes below 0 show nothing, 4 asks for a cell the sheet does not have.
+int cellOfCode(int code) { return code < 0 ? -1 : code == 4 ? 20 : code % 3; }
+
+class TileLayerPixels : public ::testing::Test {
+ protected:
+  TileLayerPixels() {
+    cached.canvas().cacheTileLayers(true);
+    tileByTile.canvas().cacheTileLayers(false);
+    std::mt19937 pick(5);
+    for (int& code : codes) code = int(pick() % 7) - 2;
+  }
+
+  // Draws the same backdrop, then the layer, on both targets in the same drawing state.
+  void drawBoth(const Image& sheet, const TileWindow& window, void (*state)(Canvas&)) {
+    const TileLayer layer{codes.data(), kColumns, kRows, &sheet, 8, cellOfCode};
+    for (OffscreenTarget* t : {&cached, &tileByTile}) {
+      SdlCanvas& c = t->canvas();
+      c.setScale(1, 1);
+      c.setAlpha(1);
+      c.cls();
+      for (int band = 0; band < 8; ++band) {
+        c.setColor(30 * band, 255 - 30 * band, 128);
+        c.drawRect(0, float(20 * band), 160, 20);
+      }
+      state(c);
+      c.drawTileLayer(layer, window);
+    }
+  }
+
+  static constexpr int kColumns = 23;
+  static constexpr int kRows = 17;
+  std::vector<int> codes = std::vector<int>(kColumns * kRows);
+  OffscreenTarget cached{160, 160};
+  OffscreenTarget tileByTile{160, 160};
+};
+
+TEST_F(TileLayerPixels, TheCachedLayerGivesTheSamePixelsAsEveryTileDrawnAlone) {
+  const Image sheet = tileSheet(0);
+  const Image otherSheet = tileSheet(30);
+  const TileWindow windows[] = {
+      {0, kColumns, 0, kRows, 0, 0},  // the whole grid
+      {-5, 10, -3, 12, 17, 9},        // beyond the top-left corner, shifted
+      {15, 40, 10, 30, -60, -45},     // beyond the bottom-right corner, off the screen
+      {3, 4, 5, 6, 100, 100},         // one tile
+      {30, 40, 0, 5, 0, 0},           // nothing of the grid
+  };
+  void (*states[])(Canvas&) = {
+      [](Canvas&) {},
+      [](Canvas& c) { c.setColor(0, 0, 238); },     // night
+      [](Canvas& c) { c.setColor(300, 128, -4); },  // clamped when drawn
+      [](Canvas& c) { c.setAlpha(0.5f); },
+      [](Canvas& c) {
+        c.setColor(199, 128, 192);
+        c.setScale(2, 2);
+      },  // tiles overlap
+  };
+  int frame = 0;
+  for (const Image* s : {&sheet, &otherSheet, &sheet}) {
+    for (const TileWindow& window : windows) {
+      for (auto state : states) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        // Some tiles change between frames, in view and out of it.
+        codes[std::size_t(frame * 7 % (kColumns * kRows))] = frame % 7 - 2;
+        codes[std::size_t(frame * 13 % (kColumns * kRows))] = frame % 5;
+        drawBoth(*s, window, state);
+        ASSERT_EQ(cached.canvas().readPixels(), tileByTile.canvas().readPixels());
+        ++frame;
+      }
+    }
+  }
 }
 
 }  // namespace

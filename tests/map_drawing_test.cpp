@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "actors/world_reset.h"
+#include "game/game_loop.h"
 #include "support/pixel_game.h"
 #include "support/test_game.h"
 
@@ -213,6 +215,72 @@ TEST_F(MapPixelTest, NightTintDarkensWallsDiamondsAndGroundAlike) {
   EXPECT_PRED2(near, p.at(300, 300), underNightTint(kWall));
   EXPECT_PRED2(near, p.at(308, 300), underNightTint(kDiamond));
   EXPECT_PRED2(near, p.at(300, 320), underNightTint(kGround));
+}
+
+// A game on the real sheets drawn twice, by a canvas that copies its cached map layers and by one
+// that draws every tile: every frame must come out the same, pixel for pixel.
+class CachedMapFrames : public ::testing::Test {
+ protected:
+  struct Side {
+    explicit Side(bool cached) { target.canvas().cacheTileLayers(cached); }
+    OffscreenTarget target{600, 600};
+    ScriptedKeyboard keyboard;
+    ScriptedClock clock;
+    GameRandom random;
+    Game game{{target.canvas(), keyboard, clock, random}};
+  };
+
+  CachedMapFrames() {
+    for (Side* side : {&cached, &tileByTile}) {
+      startUp(side->game, sheets);
+      side->random.seed(3);
+      resetWorld(side->game);
+    }
+  }
+
+  // One tick on both, with the focus at (x, y) and the day clock just before `clock`.
+  void frameAt(int x, int y, float clock) {
+    for (Side* side : {&cached, &tileByTile}) {
+      side->game.focusActor->x = x;
+      side->game.focusActor->y = y;
+      side->game.daytime.dayClock = clock - 0.2f;
+      side->game.canvas.cls();
+      runTick(side->game);
+    }
+  }
+
+  void setBoth(int column, int row, int code) {
+    for (Side* side : {&cached, &tileByTile}) side->game.tiles.set(column, row, code);
+  }
+
+  SpriteSheets sheets = loadSpriteSheets();
+  Side cached{true};
+  Side tileByTile{false};
+};
+
+TEST_F(CachedMapFrames, EveryFrameMatchesTheTileByTileDrawing) {
+  struct Focus {
+    int x, y;
+  };
+  const Focus places[] = {
+      {40, 40},  {804, 804}, {1604, 1604}, {3, 1500},    {1590, 12}, {804, 811},
+      {-30, 50}, {700, -90}, {2000, 900},  {-700, -700}, {804, 804}, {40, 40},
+  };
+  const float clocks[] = {0.2f, 30.0f, 90.0f, 200.0f, 239.8f};
+  int frame = 0;
+  for (const Focus& at : places) {
+    for (float clock : clocks) {
+      SCOPED_TRACE(testing::Message() << "focus (" << at.x << ", " << at.y << "), clock " << clock
+                                      << ", frame " << frame);
+      // Tiles change in view and out of view, to come into view later.
+      const int column = (at.x / 8 + frame * 17) % 201, row = (at.y / 8 + frame * 5) % 201;
+      setBoth(column < 0 ? -column : column, row < 0 ? -row : row, frame % 6);
+      setBoth((frame * 37) % 201, (frame * 91) % 201, frame % 3);
+      frameAt(at.x, at.y, clock);
+      ASSERT_EQ(cached.target.canvas().readPixels(), tileByTile.target.canvas().readPixels());
+      ++frame;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Both passes visit the same 80 x 80 cells around the focus, columns outer, rows inner.
+// Both passes show the same 80 x 80 cells around the focus, columns outer, rows inner. The
+// canvas draws each layer, so a window can keep the map as one picture and copy it.
 #include "world/map_drawing.h"
 
 #include "game/game_state.h"
@@ -7,33 +8,34 @@ namespace zw {
 
 namespace {
 
-template <typename DrawCell>
-void forVisibleCells(Game& game, DrawCell&& drawCell) {
+// Tile cell 0 lies under everything but walls.
+int groundCell(int code) { return code == Floor || code > Wall ? 0 : -1; }
+
+// Walls and diamonds show the tile cell of their own code.
+int featureCell(int code) { return code == Wall || code == Diamond ? code : -1; }
+
+void drawLayer(Game& game, int (*sheetCell)(int)) {
   const Person& focus = *game.focusActor;
-  int fx = focus.x / kTileSize, fy = focus.y / kTileSize;
-  for (int i = fx - 40; i < fx + 40; ++i) {
-    for (int j = fy - 40; j < fy + 40; ++j) {
-      if (i < 0 || i > game.mapWidth || j < 0 || j > game.mapHeight) continue;
-      int sx = 8 * i - focus.x + game.screenWidth / 2;
-      int sy = 8 * j - focus.y + game.screenHeight / 2;
-      drawCell(game.tiles.at(i, j), float(sx), float(sy));
-    }
-  }
+  const int fx = focus.x / kTileSize, fy = focus.y / kTileSize;
+  const TileLayer layer{game.tiles.cells().data(),
+                        game.tiles.columns(),
+                        game.tiles.rows(),
+                        game.tileSheet,
+                        kTileSize,
+                        sheetCell};
+  const TileWindow window{fx - 40,
+                          fx + 40,
+                          fy - 40,
+                          fy + 40,
+                          game.screenWidth / 2 - focus.x,
+                          game.screenHeight / 2 - focus.y};
+  game.canvas.drawTileLayer(layer, window);
 }
 
 }  // namespace
 
-void drawGround(Game& game) {
-  forVisibleCells(game, [&](int code, float sx, float sy) {
-    if (code == Floor || code > Wall) game.canvas.drawImage(*game.tileSheet, sx, sy, Floor);
-  });
-}
+void drawGround(Game& game) { drawLayer(game, groundCell); }
 
-void drawMapFeatures(Game& game) {
-  forVisibleCells(game, [&](int code, float sx, float sy) {
-    if (code == Wall) game.canvas.drawImage(*game.tileSheet, sx, sy, Wall);
-    if (code == Diamond) game.canvas.drawImage(*game.tileSheet, sx, sy, Diamond);
-  });
-}
+void drawMapFeatures(Game& game) { drawLayer(game, featureCell); }
 
 }  // namespace zw

@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,12 @@ namespace zw {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // A graphics card copies a whole layer for next to nothing. The software renderer spends its
+  // time blending pixels, not on calls, so there a layer copied whole, with its transparent
+  // parts, costs more than the tiles drawn one by one.
+  SDL_RendererInfo info;
+  cacheTileLayers_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
 void SdlCanvas::cls() {
@@ -75,6 +82,85 @@ void SdlCanvas::drawImageRect(const Image& image, float x, float y, float width,
   applyState(texture);
   SDL_FRect target{x, y, width * scaleX(), height * scaleY()};
   SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+}
+
+SdlCanvas::LayerPicture& SdlCanvas::pictureFor(const TileLayer& layer) {
+  for (LayerPicture& picture : layers_) {
+    if (picture.sheetCell == layer.sheetCell) return picture;
+  }
+  layers_.emplace_back();
+  layers_.back().sheetCell = layer.sheetCell;
+  return layers_.back();
+}
+
+SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, int endColumn,
+                                     int firstRow, int endRow) {
+  const Image& sheet = *layer.sheet;
+  const int size = layer.cellSize;
+  if (sheet.cellWidth() != size || sheet.cellHeight() != size) return nullptr;
+  LayerPicture& picture = pictureFor(layer);
+  if (picture.sheetAddress != &sheet || picture.sheet.expired() ||
+      picture.columns != layer.columns || picture.rows != layer.rows) {
+    picture.sheetAddress = &sheet;
+    picture.sheet = sheet.lifetime();
+    picture.columns = layer.columns;
+    picture.rows = layer.rows;
+    picture.shown.assign(std::size_t(layer.columns) * std::size_t(layer.rows), -2);
+    picture.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, layer.columns * size,
+                                            layer.rows * size));
+    if (picture.texture) {
+      // The same settings as a single cell's texture, so each pixel blends the same way.
+      SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+    }
+  }
+  SDL_Texture* texture = picture.texture.get();
+  if (!texture) return nullptr;
+  clearTile_.resize(std::size_t(size) * std::size_t(size) * 4, 0);
+  // Only the tiles in view are brought up to date; the others wait until they come into view.
+  for (int row = firstRow; row < endRow; ++row) {
+    for (int column = firstColumn; column < endColumn; ++column) {
+      const std::size_t tile = std::size_t(row) * std::size_t(layer.columns) + std::size_t(column);
+      int cell = layer.sheetCell(layer.codes[tile]);
+      if (!sheet.hasCell(cell)) cell = -1;
+      if (picture.shown[tile] == cell) continue;
+      picture.shown[tile] = cell;
+      const SDL_Rect area{column * size, row * size, size, size};
+      if (cell < 0) {
+        SDL_UpdateTexture(texture, &area, clearTile_.data(), size * 4);
+      } else {
+        std::size_t corner = (std::size_t(sheet.cellY(cell)) * std::size_t(sheet.width()) +
+                              std::size_t(sheet.cellX(cell))) *
+                             4;
+        SDL_UpdateTexture(texture, &area, sheet.rgba().data() + corner, sheet.width() * 4);
+      }
+    }
+  }
+  return texture;
+}
+
+void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
+  const int firstColumn = std::max(window.firstColumn, 0);
+  const int endColumn = std::min(window.endColumn, layer.columns);
+  const int firstRow = std::max(window.firstRow, 0);
+  const int endRow = std::min(window.endRow, layer.rows);
+  if (firstColumn >= endColumn || firstRow >= endRow) return;
+  // A scaled tile would cover more than its own square; then only drawing each one will do.
+  SDL_Texture* texture = cacheTileLayers_ && scaleX() == 1.0f && scaleY() == 1.0f
+                             ? layerTexture(layer, firstColumn, endColumn, firstRow, endRow)
+                             : nullptr;
+  if (!texture) {
+    Canvas::drawTileLayer(layer, window);
+    return;
+  }
+  applyState(texture);
+  const int size = layer.cellSize;
+  const SDL_Rect source{firstColumn * size, firstRow * size, (endColumn - firstColumn) * size,
+                        (endRow - firstRow) * size};
+  const SDL_FRect target{float(window.left + source.x), float(window.top + source.y),
+                         float(source.w), float(source.h)};
+  SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 
 SDL_Texture* SdlCanvas::fontTexture() {

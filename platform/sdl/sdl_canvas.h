@@ -28,6 +28,11 @@ class SdlCanvas : public Canvas {
   void drawImageRect(const Image& image, float x, float y, float width, float height,
                      int cell) override;
   void drawText(std::string_view text, float x, float y) override;
+  // Keeps each tile layer as one texture of the whole grid, brings the tiles the window shows up
+  // to date and copies the window in one call; the pixels come out as drawn tile by tile.
+  void drawTileLayer(const TileLayer& layer, const TileWindow& window) override;
+  // On by default for accelerated renderers; off: tile layers are drawn tile by tile.
+  void cacheTileLayers(bool on) { cacheTileLayers_ = on; }
 
   // The back buffer as RGBA bytes, row-major (for tests and screenshots).
   std::vector<std::uint8_t> readPixels();
@@ -38,6 +43,11 @@ class SdlCanvas : public Canvas {
   SDL_Texture* cellTexture(const Image& image, int cell);
   SDL_Texture* fontTexture();
   void applyState(SDL_Texture* texture);
+  struct LayerPicture;
+  // The picture of a layer with the window's tiles up to date, or none when it cannot be had.
+  SDL_Texture* layerTexture(const TileLayer& layer, int firstColumn, int endColumn, int firstRow,
+                            int endRow);
+  LayerPicture& pictureFor(const TileLayer& layer);
 
   SDL_Renderer* renderer_;
   int width_;
@@ -50,6 +60,19 @@ class SdlCanvas : public Canvas {
   // Keyed by image address; remade when another image takes over that address.
   std::unordered_map<const Image*, CachedImage> textures_;
   SdlTexturePtr font_;
+  // One picture per layer, told apart by the layer's choice of sheet cells.
+  struct LayerPicture {
+    int (*sheetCell)(int code) = nullptr;
+    const Image* sheetAddress = nullptr;
+    std::weak_ptr<const void> sheet;  // expired: the sheet this was drawn from is gone
+    int columns = 0;
+    int rows = 0;
+    SdlTexturePtr texture;   // none: the renderer cannot hold it; draw tile by tile
+    std::vector<int> shown;  // the sheet cell in the picture for each tile; -2: not drawn yet
+  };
+  std::vector<LayerPicture> layers_;
+  std::vector<std::uint8_t> clearTile_;  // transparent pixels for a tile that shows nothing
+  bool cacheTileLayers_ = true;
 };
 
 // A headless drawing target: an SDL software renderer on a memory surface. Needs no video
