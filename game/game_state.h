@@ -70,6 +70,7 @@ struct Game {
 
   int quopplersOnMap = 5;
   std::string tickerText = "Game Started...";
+  std::string tickerLine;  // the HUD's ticker line as drawn; kept to reuse its buffer
 
   // 64 bits: a Sparkle takes an id every few ticks, and 32 bits would run out within weeks of
   // play after a won game.

@@ -54,7 +54,9 @@ void drawHud(Game& game) {
   canvas.drawImage(*game.spriteSheet, float(game.screenWidth - 150), 8, kQuopplerCells);
   canvas.drawText(labelled(":", game.quopplersOnMap), float(game.screenWidth - 140), 10);
   canvas.drawText(labelled("Day: ", game.daytime.dayCount), float(game.screenWidth - 80), 10);
-  canvas.drawText("Ticker:" + game.tickerText, 60, 8);
+  // Built in a kept buffer: a fresh string for the ticker line would allocate in every tick.
+  game.tickerLine.assign("Ticker:").append(game.tickerText);
+  canvas.drawText(game.tickerLine, 60, 8);
   if (game.focusActor->kind == ActorKind::Quoppler) {
     drawBanner(game, "YOU ARE QUOPPED",
                "Vieleicht gibt es noch hoffnung und Rennst in einen Diamanten...", false);
