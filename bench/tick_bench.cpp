@@ -1,58 +1,76 @@
-// How long a game tick takes at growing populations, and what its parts cost.
+// What a game tick costs at growing populations, and what its parts cost: the interaction pass
+// with the grid and with the brute-force reference side by side, and the daytime growth scan.
 #include <benchmark/benchmark.h>
 
 #include "actors/interaction.h"
-#include "actors/world_reset.h"
+#include "allocation_count.h"
+#include "bench_game.h"
 #include "game/game_loop.h"
-#include "game/game_state.h"
-#include "game/startup.h"
 #include "world/growth.h"
 
-namespace zw {
+namespace zw::bench {
 namespace {
 
-// A headless game on the shipped map with `persons` villagers and a Normal share of Quopplers.
-struct BenchGame {
-  explicit BenchGame(int persons) {
-    game.spriteSheet = sheets.sprites.get();
-    game.tileSheet = sheets.tiles.get();
-    game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
-    game.settings.personCount = persons;
-    game.settings.startQuopplers = persons / 20;
-    resetWorld(game);  // the first reset reads an all-Floor grid
-    random.seed(7);
-    resetWorld(game);  // this one places actors on the map's Floor, as a real game does
-  }
+ContactSearch searchOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? ContactSearch::Grid : ContactSearch::BruteForce;
+}
 
-  NullCanvas canvas;
-  ScriptedKeyboard keyboard;
-  ScriptedClock clock;
-  GameRandom random;
-  SpriteSheets sheets = blankSpriteSheets();
-  Game game{{canvas, keyboard, clock, random}};
+// Heap allocations and new actors per iteration: every allocation a tick makes in the steady
+// state should be an actor the rules create.
+struct AllocationCounter {
+  explicit AllocationCounter(const Game& game)
+      : game(game), allocations(allocationsSoFar()), actorIds(game.nextActorId) {}
+  void report(benchmark::State& state) const {
+    const auto per = [&](double n) {
+      return benchmark::Counter(n, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocs"] = per(double(allocationsSoFar() - allocations));
+    state.counters["new_actors"] = per(double(game.nextActorId - actorIds));
+  }
+  const Game& game;
+  std::uint64_t allocations;
+  int actorIds;
 };
 
+// Args: contact search (0 grid, 1 brute force), villagers.
 void BM_Tick(benchmark::State& state) {
-  BenchGame bench(static_cast<int>(state.range(0)));
+  HeadlessGame bench(int(state.range(1)), searchOf(state));
+  for (int warmUp = 0; warmUp < 3; ++warmUp) runTick(bench.game);
+  AllocationCounter counter(bench.game);
   for (auto _ : state) runTick(bench.game);
-  state.counters["actors"] = static_cast<double>(bench.game.actors.count());
-  state.SetItemsProcessed(state.iterations());
+  counter.report(state);
+  state.counters["actors"] = double(bench.game.actors.count());
+  state.SetLabel(searchOf(state) == ContactSearch::Grid ? "grid" : "brute");
 }
-BENCHMARK(BM_Tick)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+// Normal: 100 villagers and 5 Quopplers.
+BENCHMARK(BM_Tick)
+    ->ArgNames({"brute", "persons"})
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Unit(benchmark::kMicrosecond);
+// The crowd: the same five ticks from the same world with each search.
+BENCHMARK(BM_Tick)
+    ->ArgNames({"brute", "persons"})
+    ->Args({0, 10000})
+    ->Args({1, 10000})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_InteractActors(benchmark::State& state) {
-  BenchGame bench(static_cast<int>(state.range(0)));
+  HeadlessGame bench(int(state.range(1)), searchOf(state));
+  interactActors(bench.game);
+  AllocationCounter counter(bench.game);
   for (auto _ : state) interactActors(bench.game);
-  state.SetComplexityN(state.range(0));
+  counter.report(state);
+  state.SetLabel(searchOf(state) == ContactSearch::Grid ? "grid" : "brute");
 }
 BENCHMARK(BM_InteractActors)
-    ->RangeMultiplier(2)
-    ->Range(100, 3200)
-    ->Complexity()
+    ->ArgNames({"brute", "persons"})
+    ->ArgsProduct({{0, 1}, {100, 300, 1000, 3000, 10000}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_DaytimeGrowth(benchmark::State& state) {
-  BenchGame bench(100);
+  HeadlessGame bench(100, ContactSearch::Grid);
   // No diamond multiplies, so every call scans the same map: the cost of the scan itself.
   bench.game.settings.growthThreshold = 600;
   for (auto _ : state) daytimeGrowth(bench.game);
@@ -60,6 +78,4 @@ void BM_DaytimeGrowth(benchmark::State& state) {
 BENCHMARK(BM_DaytimeGrowth)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace zw
-
-BENCHMARK_MAIN();
+}  // namespace zw::bench

@@ -1,0 +1,35 @@
+// A headless game on the shipped map for the benchmarks, with a chosen population and contact
+// search.
+#pragma once
+
+#include "actors/world_reset.h"
+#include "game/game_state.h"
+#include "game/startup.h"
+
+namespace zw::bench {
+
+// Normal's share of Quopplers: 5 for every 100 villagers.
+inline constexpr int kQuopplersPerHundred = 5;
+
+struct HeadlessGame {
+  HeadlessGame(int persons, ContactSearch contacts) {
+    game.spriteSheet = sheets.sprites.get();
+    game.tileSheet = sheets.tiles.get();
+    game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
+    game.contactSearch = contacts;
+    game.settings.personCount = persons;
+    game.settings.startQuopplers = persons * kQuopplersPerHundred / 100;
+    resetWorld(game);  // the first reset reads an all-Floor grid
+    random.seed(7);
+    resetWorld(game);  // this one places actors on the map's Floor, as a real game does
+  }
+
+  NullCanvas canvas;
+  ScriptedKeyboard keyboard;
+  ScriptedClock clock;
+  GameRandom random;
+  SpriteSheets sheets = blankSpriteSheets();
+  Game game{{canvas, keyboard, clock, random}};
+};
+
+}  // namespace zw::bench
