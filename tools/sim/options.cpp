@@ -70,7 +70,7 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       } else if (text == "brute") {
         options.contacts = ContactSearch::BruteForce;
       } else {
-        throw SimError("bad value '" + text + "' for --contacts (expected grid or brute)");
+        throw SimError("bad value '" + printable(text) + "' for --contacts (expected grid or brute)");
       }
     } else if (option == "--trace") {
       options.tracePath = value();
