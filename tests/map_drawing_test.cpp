@@ -253,7 +253,7 @@ class CachedMapFrames : public ::testing::Test {
     for (Side* side : {&cached, &tileByTile}) side->game.tiles.set(column, row, code);
   }
 
-  SpriteSheets sheets = loadSpriteSheets();
+  SpriteSheets sheets = loadSpriteSheets(ZW_SOURCE_DIR "/res");
   Side cached{true};
   Side tileByTile{false};
 };
