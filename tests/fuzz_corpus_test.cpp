@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
                          ::testing::Values(TargetCase{"png", decodePngInput},
                                            TargetCase{"map", readMapInput},
                                            TargetCase{"key_script", parseKeyScriptInput},
-                                           TargetCase{"sim_options", parseSimOptionsInput}),
+                                           TargetCase{"sim_options", parseSimOptionsInput},
+                                           TargetCase{"game_options", parseGameOptionsInput}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,5 +19,7 @@ void readMapInput(Input data);
 void parseKeyScriptInput(Input data);
 // The simulator's command line, the arguments separated by zero bytes.
 void parseSimOptionsInput(Input data);
+// The game's command line, the arguments separated by zero bytes.
+void parseGameOptionsInput(Input data);
 
 }  // namespace zw::fuzz
