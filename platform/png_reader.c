@@ -63,10 +63,16 @@ static ZwPngReader* openReader(const unsigned char* bytes, size_t size, FILE* fi
     return NULL;
   }
   png_set_read_fn(reader->png, reader, file ? readFromFile : readFromMemory);
-  /* The picture is taken as stored: these chunks describe how to convert colours for a screen,
-     which the game never does, so they are skipped unread. */
-  static const png_byte kColourChunks[] = "gAMA" "sRGB" "iCCP" "cHRM";
-  png_set_keep_unknown_chunks(reader->png, PNG_HANDLE_CHUNK_NEVER, kColourChunks, 4);
+  /* The picture is taken as stored: of the optional chunks only tRNS matters. The others are
+     skipped unread: the colour chunks describe conversions for a screen, which the game never
+     does, and a skipped chunk costs no memory whatever length it claims (libpng would otherwise
+     allocate a text chunk's claimed length, up to 2 GB, before reading it). libpng reads the
+     list as names of five bytes each, the fifth a zero. */
+  static const png_byte kSkippedChunks[][5] = {
+      "gAMA", "sRGB", "iCCP", "cHRM", "tEXt", "zTXt", "iTXt", "bKGD", "eXIf",
+      "hIST", "oFFs", "pCAL", "pHYs", "sBIT", "sCAL", "sPLT", "tIME"};
+  png_set_keep_unknown_chunks(reader->png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks[0],
+                              (int)(sizeof kSkippedChunks / sizeof kSkippedChunks[0]));
   return reader;
 }
 
