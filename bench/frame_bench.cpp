@@ -1,5 +1,5 @@
-// A whole 600 x 600 frame on the software renderer, with the map's layers copied from their
-// cached pictures and, side by side, drawn tile by tile.
+// A whole 600 x 600 frame on the software renderer, with the map's layers drawn each way the SDL
+// canvas knows, side by side.
 #include <benchmark/benchmark.h>
 
 #include "actors/world_reset.h"
@@ -15,8 +15,8 @@ namespace {
 // Normal on the shipped map and sheets, the view in the middle of the map so that the whole
 // screen shows map.
 struct FrameGame {
-  explicit FrameGame(bool cached) {
-    target.canvas().cacheTileLayers(cached);
+  explicit FrameGame(SdlCanvas::LayerDrawing way) {
+    target.canvas().setLayerDrawing(way);
     game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
     startUp(game, sheets);
     random.seed(7);
@@ -36,16 +36,24 @@ struct FrameGame {
   Game game{{target.canvas(), keyboard, clock, random}};
 };
 
-// Arg: 1 copies the cached layers, 0 draws every tile.
+// Arg: how the map's layers are drawn.
 void BM_Frame(benchmark::State& state) {
-  FrameGame frame(state.range(0) == 1);
+  const auto way = SdlCanvas::LayerDrawing(state.range(0));
+  FrameGame frame(way);
   for (auto _ : state) {
     frame.game.canvas.cls();
     runTick(frame.game);
   }
-  state.SetLabel(state.range(0) == 1 ? "cached layers" : "tile by tile");
+  state.SetLabel(way == SdlCanvas::LayerDrawing::TileByTile    ? "tile by tile"
+                 : way == SdlCanvas::LayerDrawing::GridPicture ? "grid picture, tinted by SDL"
+                                                               : "tinted cells (the default)");
 }
-BENCHMARK(BM_Frame)->ArgName("cached")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->ArgName("layers")
+    ->Arg(int(SdlCanvas::LayerDrawing::TintedCells))
+    ->Arg(int(SdlCanvas::LayerDrawing::GridPicture))
+    ->Arg(int(SdlCanvas::LayerDrawing::TileByTile))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zw::bench

@@ -16,6 +16,7 @@ struct Rgb {
   int red = 255;
   int green = 255;
   int blue = 255;
+  bool operator==(const Rgb&) const = default;
 };
 
 inline constexpr int kAlphaBlend = 3;

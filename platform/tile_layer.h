@@ -2,6 +2,8 @@
 // in this layer, and the part of the grid a frame shows.
 #pragma once
 
+#include <algorithm>
+
 namespace zw {
 
 class Image;
@@ -27,5 +29,15 @@ struct TileWindow {
   int left;
   int top;
 };
+
+// The window less the tiles beyond the grid; empty (first >= end) when nothing of it is left.
+inline TileWindow insideGrid(const TileWindow& window, const TileLayer& layer) {
+  return {std::max(window.firstColumn, 0),
+          std::min(window.endColumn, layer.columns),
+          std::max(window.firstRow, 0),
+          std::min(window.endRow, layer.rows),
+          window.left,
+          window.top};
+}
 
 }  // namespace zw

@@ -14,6 +14,7 @@
 #include "platform/image.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "support/colour.h"
+#include "support/pixel_game.h"
 #include "support/png_file.h"
 #include "support/temp_dir.h"
 
@@ -348,33 +349,53 @@ TEST_F(CanvasPixels, TextIsDrawnInTheCurrentColour) {
   EXPECT_GT(inkPixels, 0);
 }
 
-// --- Tile layers: a cached picture of the layer against drawing tile by tile ---
+// --- Tile layers: the canvas's faster ways against drawing tile by tile ---
 
-// Three cells with every alpha from clear to opaque, so blending shows any difference.
-Image tileSheet(int shade) {
-  return sheetImage(24, 8, 8, 8, 3, [shade](int x, int y) {
+// Three cells: `alpha` gives each pixel's alpha; colours vary in every channel.
+template <typename Alpha>
+Image tileSheet(int shade, Alpha alpha) {
+  return sheetImage(24, 8, 8, 8, 3, [shade, alpha](int x, int y) {
     const int cell = x / 8;
-    return rgba(std::uint8_t(40 * cell + shade), std::uint8_t(16 * y + shade),
-                std::uint8_t(200 - 20 * (x % 8)), std::uint8_t(36 * (x % 8) + 3 * (y % 2)));
+    return rgba(40 * cell + shade, 16 * y + shade, 200 - 20 * (x % 8), alpha(cell, x % 8, y));
   });
+}
+
+// Every alpha from clear to opaque, so blending shows any difference.
+Image seeThroughSheet(int shade) {
+  return tileSheet(shade, [](int, int x, int y) { return 36 * x + 3 * (y % 2); });
+}
+
+// What map tiles are like: cell 0 opaque, cells 1 and 2 opaque with clear holes.
+Image crispSheet(int shade) {
+  return tileSheet(shade, [](int cell, int x, int y) {
+    return cell > 0 && (x + y) % (cell + 1) == 0 ? 0 : 255;
+  });
+}
+
+// Opaque but for one half-clear pixel in cell 2.
+Image crispButOnePixelSheet() {
+  return tileSheet(
+      0, [](int cell, int x, int y) { return cell == 2 && x == 3 && y == 5 ? 128 : 255; });
 }
 
 // Codes below 0 show nothing, 4 asks for a cell the sheet does not have.
 int cellOfCode(int code) { return code < 0 ? -1 : code == 4 ? 20 : code % 3; }
 
-class TileLayerPixels : public ::testing::Test {
+using LayerDrawing = SdlCanvas::LayerDrawing;
+
+class TileLayerPixels : public ::testing::TestWithParam<LayerDrawing> {
  protected:
   TileLayerPixels() {
-    cached.canvas().cacheTileLayers(true);
-    tileByTile.canvas().cacheTileLayers(false);
+    fast.canvas().setLayerDrawing(GetParam());
+    tileByTile.canvas().setLayerDrawing(LayerDrawing::TileByTile);
     std::mt19937 pick(5);
     for (int& code : codes) code = int(pick() % 7) - 2;
   }
 
   // Draws the same backdrop, then the layer, on both targets in the same drawing state.
-  void drawBoth(const Image& sheet, const TileWindow& window, void (*state)(Canvas&)) {
-    const TileLayer layer{codes.data(), kColumns, kRows, &sheet, 8, cellOfCode};
-    for (OffscreenTarget* t : {&cached, &tileByTile}) {
+  template <typename State>
+  void drawBoth(const TileLayer& layer, const TileWindow& window, State state) {
+    for (OffscreenTarget* t : {&fast, &tileByTile}) {
       SdlCanvas& c = t->canvas();
       c.setScale(1, 1);
       c.setAlpha(1);
@@ -388,26 +409,31 @@ class TileLayerPixels : public ::testing::Test {
     }
   }
 
+  bool samePixels() { return fast.canvas().readPixels() == tileByTile.canvas().readPixels(); }
+
   static constexpr int kColumns = 23;
   static constexpr int kRows = 17;
   std::vector<int> codes = std::vector<int>(kColumns * kRows);
-  OffscreenTarget cached{160, 160};
+  OffscreenTarget fast{160, 160};
   OffscreenTarget tileByTile{160, 160};
 };
 
-TEST_F(TileLayerPixels, TheCachedLayerGivesTheSamePixelsAsEveryTileDrawnAlone) {
-  const Image sheet = tileSheet(0);
-  const Image otherSheet = tileSheet(30);
+TEST_P(TileLayerPixels, GiveTheSamePixelsAsEveryTileDrawnAlone) {
+  const Image sheets[] = {crispSheet(0), seeThroughSheet(0), crispSheet(30),
+                          crispButOnePixelSheet(), crispSheet(0)};
   const TileWindow windows[] = {
-      {0, kColumns, 0, kRows, 0, 0},  // the whole grid
-      {-5, 10, -3, 12, 17, 9},        // beyond the top-left corner, shifted
-      {15, 40, 10, 30, -60, -45},     // beyond the bottom-right corner, off the screen
-      {3, 4, 5, 6, 100, 100},         // one tile
-      {30, 40, 0, 5, 0, 0},           // nothing of the grid
+      {0, kColumns, 0, kRows, 0, 0},    // the whole grid
+      {-5, 10, -3, 12, 17, 9},          // beyond the top-left corner, shifted
+      {15, 40, 10, 30, -60, -45},       // beyond the bottom-right corner, partly off the screen
+      {3, 4, 5, 6, 100, 100},           // one tile
+      {3, 4, 5, 6, 155, 157},           // one tile, partly off the screen
+      {0, kColumns, 0, kRows, 160, 0},  // all of it right of the screen
+      {30, 40, 0, 5, 0, 0},             // nothing of the grid
   };
   void (*states[])(Canvas&) = {
       [](Canvas&) {},
       [](Canvas& c) { c.setColor(0, 0, 238); },     // night
+      [](Canvas& c) { c.setColor(255, 97, 166); },  // morning
       [](Canvas& c) { c.setColor(300, 128, -4); },  // clamped when drawn
       [](Canvas& c) { c.setAlpha(0.5f); },
       [](Canvas& c) {
@@ -416,20 +442,40 @@ TEST_F(TileLayerPixels, TheCachedLayerGivesTheSamePixelsAsEveryTileDrawnAlone) {
       },  // tiles overlap
   };
   int frame = 0;
-  for (const Image* s : {&sheet, &otherSheet, &sheet}) {
+  for (const Image& sheet : sheets) {
+    const TileLayer layer{codes.data(), kColumns, kRows, &sheet, 8, cellOfCode};
     for (const TileWindow& window : windows) {
       for (auto state : states) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);
         // Some tiles change between frames, in view and out of it.
         codes[std::size_t(frame * 7 % (kColumns * kRows))] = frame % 7 - 2;
         codes[std::size_t(frame * 13 % (kColumns * kRows))] = frame % 5;
-        drawBoth(*s, window, state);
-        ASSERT_EQ(cached.canvas().readPixels(), tileByTile.canvas().readPixels());
+        drawBoth(layer, window, state);
+        ASSERT_TRUE(samePixels());
         ++frame;
       }
     }
   }
 }
+
+// Each frame a new tint; over the frames every channel of the tint takes every value on cells
+// whose channels take every value, all 65,536 pairs.
+TEST_P(TileLayerPixels, GiveTheSamePixelsUnderEveryTint) {
+  const Image sheet = cellImage(16, 16, [](int x, int y) {
+    const int i = 16 * y + x;
+    return rgba(i, 255 - i, i * 37 % 256);
+  });
+  const int tiles[] = {0, 0, -1, 0, 0, 0};
+  const TileLayer layer{tiles, 3, 2, &sheet, 16, cellOfCode};
+  for (int level = 0; level < 256; ++level) {
+    drawBoth(layer, {0, 3, 0, 2, 5, 7},
+             [level](Canvas& c) { c.setColor(level, 255 - level, level * 7 % 256); });
+    ASSERT_TRUE(samePixels()) << "level " << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FasterWays, TileLayerPixels, testing::ValuesIn(test::kFasterLayerDrawings),
+                         [](const auto& way) { return test::layerDrawingName(way.param); });
 
 }  // namespace
 }  // namespace zw

@@ -217,12 +217,14 @@ TEST_F(MapPixelTest, NightTintDarkensWallsDiamondsAndGroundAlike) {
   EXPECT_PRED2(near, p.at(300, 320), underNightTint(kGround));
 }
 
-// A game on the real sheets drawn twice, by a canvas that copies its cached map layers and by one
-// that draws every tile: every frame must come out the same, pixel for pixel.
-class CachedMapFrames : public ::testing::Test {
+// A game on the real sheets drawn twice, by a canvas that draws its map layers a faster way and by
+// one that draws every tile: every frame must come out the same, pixel for pixel.
+using LayerDrawing = SdlCanvas::LayerDrawing;
+
+class FasterMapFrames : public ::testing::TestWithParam<LayerDrawing> {
  protected:
   struct Side {
-    explicit Side(bool cached) { target.canvas().cacheTileLayers(cached); }
+    explicit Side(LayerDrawing way) { target.canvas().setLayerDrawing(way); }
     OffscreenTarget target{600, 600};
     ScriptedKeyboard keyboard;
     ScriptedClock clock;
@@ -230,35 +232,42 @@ class CachedMapFrames : public ::testing::Test {
     Game game{{target.canvas(), keyboard, clock, random}};
   };
 
-  CachedMapFrames() {
-    for (Side* side : {&cached, &tileByTile}) {
+  FasterMapFrames() {
+    for (Side* side : {&fast, &tileByTile}) {
       startUp(side->game, sheets);
       side->random.seed(3);
       resetWorld(side->game);
     }
   }
 
-  // One tick on both, with the focus at (x, y) and the day clock just before `clock`.
-  void frameAt(int x, int y, float clock) {
-    for (Side* side : {&cached, &tileByTile}) {
+  // One tick on both, with the focus at (x, y).
+  void frameAt(int x, int y) {
+    for (Side* side : {&fast, &tileByTile}) {
       side->game.focusActor->x = x;
       side->game.focusActor->y = y;
-      side->game.daytime.dayClock = clock - 0.2f;
       side->game.canvas.cls();
       runTick(side->game);
     }
   }
 
+  void setClock(float clock) {
+    for (Side* side : {&fast, &tileByTile}) side->game.daytime.dayClock = clock;
+  }
+
   void setBoth(int column, int row, int code) {
-    for (Side* side : {&cached, &tileByTile}) side->game.tiles.set(column, row, code);
+    for (Side* side : {&fast, &tileByTile}) side->game.tiles.set(column, row, code);
+  }
+
+  bool samePixels() {
+    return fast.target.canvas().readPixels() == tileByTile.target.canvas().readPixels();
   }
 
   SpriteSheets sheets = loadSpriteSheets(ZW_SOURCE_DIR "/res");
-  Side cached{true};
-  Side tileByTile{false};
+  Side fast{GetParam()};
+  Side tileByTile{LayerDrawing::TileByTile};
 };
 
-TEST_F(CachedMapFrames, EveryFrameMatchesTheTileByTileDrawing) {
+TEST_P(FasterMapFrames, EveryFrameMatchesTheTileByTileDrawing) {
   struct Focus {
     int x, y;
   };
@@ -276,12 +285,27 @@ TEST_F(CachedMapFrames, EveryFrameMatchesTheTileByTileDrawing) {
       const int column = (at.x / 8 + frame * 17) % 201, row = (at.y / 8 + frame * 5) % 201;
       setBoth(column < 0 ? -column : column, row < 0 ? -row : row, frame % 6);
       setBoth((frame * 37) % 201, (frame * 91) % 201, frame % 3);
-      frameAt(at.x, at.y, clock);
-      ASSERT_EQ(cached.target.canvas().readPixels(), tileByTile.target.canvas().readPixels());
+      setClock(clock - 0.2f);
+      frameAt(at.x, at.y);
+      ASSERT_TRUE(samePixels());
       ++frame;
     }
   }
 }
+
+// At dusk and at dawn the tint changes every tick, and diamonds grow by day.
+TEST_P(FasterMapFrames, EveryTickAtDuskAndDawnMatchesTheTileByTileDrawing) {
+  for (float start : {170.0f, 235.0f, 140.0f}) {
+    setClock(start);
+    for (int tick = 0; tick < 40; ++tick) {
+      frameAt(804 + tick, 804 - 2 * tick);
+      ASSERT_TRUE(samePixels()) << "clock " << fast.game.daytime.dayClock;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FasterWays, FasterMapFrames, testing::ValuesIn(test::kFasterLayerDrawings),
+                         [](const auto& way) { return test::layerDrawingName(way.param); });
 
 }  // namespace
 }  // namespace zw

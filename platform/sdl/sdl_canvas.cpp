@@ -15,14 +15,16 @@
 namespace zw {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
+    : renderer_(renderer), width_(width), height_(height), tintedLayer_(renderer, width, height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  // A graphics card copies a whole layer for next to nothing. The software renderer spends its
-  // time blending pixels, not on calls, so there a layer copied whole, with its transparent
-  // parts, costs more than the tiles drawn one by one.
+  // A graphics card copies a whole layer with the tint for next to nothing. The software
+  // renderer spends its time on the tint, blending pixel by pixel: a layer copied whole, with its
+  // transparent parts, costs it more than the tiles drawn one by one; pixels tinted beforehand
+  // it copies fast.
   SDL_RendererInfo info;
-  cacheTileLayers_ =
+  const bool accelerated =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  layerDrawing_ = accelerated ? LayerDrawing::GridPicture : LayerDrawing::TintedCells;
 }
 
 void SdlCanvas::cls() {
@@ -140,27 +142,34 @@ SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, in
   return texture;
 }
 
+bool SdlCanvas::unscaled() const {
+  float rendererX = 1, rendererY = 1;
+  SDL_RenderGetScale(renderer_, &rendererX, &rendererY);
+  return scaleX() == 1.0f && scaleY() == 1.0f && rendererX == 1.0f && rendererY == 1.0f;
+}
+
 void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
-  const int firstColumn = std::max(window.firstColumn, 0);
-  const int endColumn = std::min(window.endColumn, layer.columns);
-  const int firstRow = std::max(window.firstRow, 0);
-  const int endRow = std::min(window.endRow, layer.rows);
-  if (firstColumn >= endColumn || firstRow >= endRow) return;
-  // A scaled tile would cover more than its own square; then only drawing each one will do.
-  SDL_Texture* texture = cacheTileLayers_ && scaleX() == 1.0f && scaleY() == 1.0f
-                             ? layerTexture(layer, firstColumn, endColumn, firstRow, endRow)
-                             : nullptr;
-  if (!texture) {
-    Canvas::drawTileLayer(layer, window);
-    return;
+  const TileWindow tiles = insideGrid(window, layer);
+  if (tiles.firstColumn >= tiles.endColumn || tiles.firstRow >= tiles.endRow) return;
+  // A stretched tile covers more than its own square; then only drawing each one will do.
+  bool drawn = false;
+  if (layerDrawing_ == LayerDrawing::GridPicture && unscaled()) {
+    SDL_Texture* texture =
+        layerTexture(layer, tiles.firstColumn, tiles.endColumn, tiles.firstRow, tiles.endRow);
+    if (texture) {
+      applyState(texture);
+      const int size = layer.cellSize;
+      const SDL_Rect source{tiles.firstColumn * size, tiles.firstRow * size,
+                            (tiles.endColumn - tiles.firstColumn) * size,
+                            (tiles.endRow - tiles.firstRow) * size};
+      const SDL_FRect target{float(window.left + source.x), float(window.top + source.y),
+                             float(source.w), float(source.h)};
+      drawn = SDL_RenderCopyF(renderer_, texture, &source, &target) == 0;
+    }
+  } else if (layerDrawing_ == LayerDrawing::TintedCells && unscaled() && alpha8() == 255) {
+    drawn = tintedLayer_.draw(layer, window, drawColor());
   }
-  applyState(texture);
-  const int size = layer.cellSize;
-  const SDL_Rect source{firstColumn * size, firstRow * size, (endColumn - firstColumn) * size,
-                        (endRow - firstRow) * size};
-  const SDL_FRect target{float(window.left + source.x), float(window.top + source.y),
-                         float(source.w), float(source.h)};
-  SDL_RenderCopyF(renderer_, texture, &source, &target);
+  if (!drawn) Canvas::drawTileLayer(layer, window);
 }
 
 SDL_Texture* SdlCanvas::fontTexture() {

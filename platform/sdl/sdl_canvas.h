@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/sdl/sdl_ptrs.h"
+#include "platform/sdl/tinted_tile_layer.h"
 
 namespace zw {
 
@@ -28,11 +29,18 @@ class SdlCanvas : public Canvas {
   void drawImageRect(const Image& image, float x, float y, float width, float height,
                      int cell) override;
   void drawText(std::string_view text, float x, float y) override;
-  // Keeps each tile layer as one texture of the whole grid, brings the tiles the window shows up
-  // to date and copies the window in one call; the pixels come out as drawn tile by tile.
+  // Draws the layer in the way set below; the pixels come out as drawn tile by tile.
   void drawTileLayer(const TileLayer& layer, const TileWindow& window) override;
-  // On by default for accelerated renderers; off: tile layers are drawn tile by tile.
-  void cacheTileLayers(bool on) { cacheTileLayers_ = on; }
+  enum class LayerDrawing {
+    TileByTile,   // each tile drawn alone: the reference the other ways match
+    GridPicture,  // one texture of the whole grid, changed only where tiles change, copied with
+                  // the tint as colour modulation: what suits a graphics card (the default there)
+    TintedCells,  // the view put together from tinted cells in our own code, copied untinted:
+                  // what suits the software renderer (the default there)
+  };
+  // Where a way cannot give the same pixels (a stretched or see-through layer, say), the layer is
+  // drawn tile by tile.
+  void setLayerDrawing(LayerDrawing way) { layerDrawing_ = way; }
 
   // The back buffer as RGBA bytes, row-major (for tests and screenshots).
   std::vector<std::uint8_t> readPixels();
@@ -42,6 +50,8 @@ class SdlCanvas : public Canvas {
  private:
   SDL_Texture* cellTexture(const Image& image, int cell);
   SDL_Texture* fontTexture();
+  // Whether nothing drawn is stretched, neither by the canvas's scale nor by the renderer's.
+  bool unscaled() const;
   void applyState(SDL_Texture* texture);
   struct LayerPicture;
   // The picture of a layer with the window's tiles up to date, or none when it cannot be had.
@@ -72,7 +82,8 @@ class SdlCanvas : public Canvas {
   };
   std::vector<LayerPicture> layers_;
   std::vector<std::uint8_t> clearTile_;  // transparent pixels for a tile that shows nothing
-  bool cacheTileLayers_ = true;
+  TintedTileLayer tintedLayer_;
+  LayerDrawing layerDrawing_ = LayerDrawing::TileByTile;
 };
 
 // A headless drawing target: an SDL software renderer on a memory surface. Needs no video

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/game_state.h"
@@ -16,6 +17,13 @@ namespace zw::test {
 // opaque colour colours[n], the cells beyond the list stay transparent.
 std::unique_ptr<Image> solidCells(int cellWidth, int cellHeight, int cellCount,
                                   const std::vector<Colour>& colours);
+
+// The canvas's faster ways of drawing tile layers, each checked against drawing tile by tile.
+inline constexpr SdlCanvas::LayerDrawing kFasterLayerDrawings[] = {
+    SdlCanvas::LayerDrawing::GridPicture, SdlCanvas::LayerDrawing::TintedCells};
+inline std::string layerDrawingName(SdlCanvas::LayerDrawing way) {
+  return way == SdlCanvas::LayerDrawing::GridPicture ? "GridPicture" : "TintedCells";
+}
 
 struct PixelGame {
   PixelGame();
