@@ -34,7 +34,7 @@ build/bench/zwackel_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, '
       printf "| %s | %s | %.1f | %s | %s |\n", k, label[k], cpu[k], allocs[k], born[k]
     }
     print ""
-    print "| side by side | brute force (or tile by tile) / grid (or cached) |"
+    print "| side by side | brute force (or tile by tile) / grid (or the faster way) |"
     print "|---|---:|"
     ratio("tick, Normal", "BM_Tick/brute:1/persons:100", "BM_Tick/brute:0/persons:100")
     ratio("tick, 10,000 villagers", "BM_Tick/brute:1/persons:10000/iterations:5",
@@ -43,5 +43,6 @@ build/bench/zwackel_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, '
     for (s = 1; s <= 5; s++)
       ratio("interaction pass, " sizes[s] " villagers", "BM_InteractActors/brute:1/persons:" sizes[s],
             "BM_InteractActors/brute:0/persons:" sizes[s])
-    ratio("frame on the software renderer", "BM_Frame/cached:0", "BM_Frame/cached:1")
+    ratio("frame on the software renderer, tinted cells", "BM_Frame/layers:0", "BM_Frame/layers:2")
+    ratio("frame on the software renderer, grid picture", "BM_Frame/layers:0", "BM_Frame/layers:1")
   }'
