@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "actors/world_reset.h"
+#include "allocation_count.h"
 #include "game/game_loop.h"
 #include "game/game_state.h"
 #include "game/sheet_layout.h"
@@ -40,12 +41,14 @@ struct FrameGame {
 void BM_Frame(benchmark::State& state) {
   const auto way = SdlCanvas::LayerDrawing(state.range(0));
   FrameGame frame(way);
+  AllocationCounter counter(frame.game);
   for (auto _ : state) {
     frame.game.canvas.cls();
     runTick(frame.game);
   }
+  counter.report(state);
   state.SetLabel(way == SdlCanvas::LayerDrawing::TileByTile    ? "tile by tile"
-                 : way == SdlCanvas::LayerDrawing::GridPicture ? "grid picture, tinted by SDL"
+                 : way == SdlCanvas::LayerDrawing::GridPicture ? "grid picture tinted by SDL"
                                                                : "tinted cells (the default)");
 }
 BENCHMARK(BM_Frame)

@@ -15,23 +15,6 @@ ContactSearch searchOf(const benchmark::State& state) {
   return state.range(0) == 0 ? ContactSearch::Grid : ContactSearch::BruteForce;
 }
 
-// Heap allocations and new actors per iteration: every allocation a tick makes in the steady
-// state should be an actor the rules create.
-struct AllocationCounter {
-  explicit AllocationCounter(const Game& game)
-      : game(game), allocations(allocationsSoFar()), actorIds(game.nextActorId) {}
-  void report(benchmark::State& state) const {
-    const auto per = [&](double n) {
-      return benchmark::Counter(n, benchmark::Counter::kAvgIterations);
-    };
-    state.counters["allocs"] = per(double(allocationsSoFar() - allocations));
-    state.counters["new_actors"] = per(double(game.nextActorId - actorIds));
-  }
-  const Game& game;
-  std::uint64_t allocations;
-  int actorIds;
-};
-
 // Args: contact search (0 grid, 1 brute force), villagers.
 void BM_Tick(benchmark::State& state) {
   HeadlessGame bench(int(state.range(1)), searchOf(state));
@@ -39,7 +22,6 @@ void BM_Tick(benchmark::State& state) {
   AllocationCounter counter(bench.game);
   for (auto _ : state) runTick(bench.game);
   counter.report(state);
-  state.counters["actors"] = double(bench.game.actors.count());
   state.SetLabel(searchOf(state) == ContactSearch::Grid ? "grid" : "brute");
 }
 // Normal: 100 villagers and 5 Quopplers.
