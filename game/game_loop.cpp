@@ -38,6 +38,8 @@ void runTick(Game& game) {
 
 // Escape is asked about twice a pass, before it and after clearing; either press ends the loop.
 void runGameLoop(Game& game) {
+  // A player who switches to another window finds the game paused, as Escape would leave it.
+  FocusLossKey pauseOnFocusLoss(game.keyboard, Key::Escape);
   while (game.keyboard.keyHit(Key::Escape) == 0) {
     game.canvas.cls();
     game.nowTime = game.clock.milliSecs();

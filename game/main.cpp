@@ -40,7 +40,10 @@ int play(const zw::GameOptions& options) {
   for (const std::string& note : data.passedOver) {
     std::fprintf(stderr, "zwackel: %s\n", note.c_str());
   }
-  std::unique_ptr<Window> window = Window::open(Game::screenWidth, Game::screenHeight);
+  WindowOptions windowOptions;
+  windowOptions.pictureWidth = Game::screenWidth;
+  windowOptions.pictureHeight = Game::screenHeight;
+  std::unique_ptr<Window> window = Window::open(windowOptions);
   SpriteSheets sheets = loadSpriteSheets(data.folder);
   GameRandom random;
   Game game({window->canvas(), window->keyboard(), window->clock(), random});

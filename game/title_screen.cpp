@@ -106,9 +106,9 @@ void titleScreenPass(Game& game) {
     startNewGame(game, static_cast<std::uint32_t>(game.clock.milliSecs()));
     runGameLoop(game);
   }
-  // Presented at once and redrawn straight away: nothing paces the title screen, so the status
-  // colour and the Zwackel picture change as fast as the machine draws.
-  canvas.flip();
+  // The title screen is paced by the display: a new status colour and Zwackel picture for every
+  // refresh, and the processor rests in between.
+  canvas.flipAtRefresh();
 }
 
 void runTitleScreen(Game& game) {

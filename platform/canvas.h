@@ -47,7 +47,11 @@ class Canvas {
   Rgb drawColor() const;
 
   virtual void cls() = 0;
+  // Presents the frame at once, without waiting for the display.
   virtual void flip() = 0;
+  // Presents the frame at the display's next refresh and returns after it: for a screen that
+  // need not be drawn faster than the display can show it. Without a display, the same as flip.
+  virtual void flipAtRefresh() { flip(); }
   virtual void drawRect(float x, float y, float width, float height) = 0;
   virtual void drawImage(const Image& image, float x, float y, int cell) = 0;
   virtual void drawImageRect(const Image& image, float x, float y, float width, float height,

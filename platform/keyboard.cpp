@@ -16,6 +16,11 @@ void KeyState::forgetAll() {
   hits_.fill(0);
 }
 
+void KeyState::focusLost() {
+  forgetAll();
+  if (focusLossKey_) ++hits_[slot(*focusLossKey_)];
+}
+
 int KeyState::takeHits(Key key) {
   int presses = hits_[slot(key)];
   hits_[slot(key)] = 0;

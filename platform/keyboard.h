@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zw {
 
@@ -34,6 +35,10 @@ class KeyState {
   void release(Key key);
   // Losing or regaining the window focus forgets every held key and every counted press.
   void forgetAll();
+  // The window lost the focus: everything is forgotten, then the focus-loss key, if one is set,
+  // counts one press.
+  void focusLost();
+  void setFocusLossKey(std::optional<Key> key) { focusLossKey_ = key; }
 
   bool down(Key key) const { return held_[slot(key)]; }
   int pendingHits(Key key) const { return hits_[slot(key)]; }
@@ -46,6 +51,7 @@ class KeyState {
   static std::size_t slot(Key key) { return static_cast<std::size_t>(key); }
   std::array<bool, kSlots> held_{};
   std::array<int, kSlots> hits_{};
+  std::optional<Key> focusLossKey_;
 };
 
 class Keyboard {
@@ -57,6 +63,24 @@ class Keyboard {
   virtual int keyHit(Key key) = 0;
   // Presses counted and not yet taken, without taking them or reading events.
   virtual int pendingHits(Key key) const = 0;
+  // While a key is set, the window losing the focus counts as one press of it, after every held
+  // key and counted press has been forgotten. A keyboard without a window has no focus to lose.
+  virtual void setFocusLossKey(std::optional<Key>) {}
+};
+
+// Makes losing the focus press `key` for as long as it lives: the game loop uses it so that a
+// player who switches to another window finds the game paused, as if Escape had been pressed.
+class FocusLossKey {
+ public:
+  FocusLossKey(Keyboard& keyboard, Key key) : keyboard_(keyboard) {
+    keyboard_.setFocusLossKey(key);
+  }
+  ~FocusLossKey() { keyboard_.setFocusLossKey(std::nullopt); }
+  FocusLossKey(const FocusLossKey&) = delete;
+  FocusLossKey& operator=(const FocusLossKey&) = delete;
+
+ private:
+  Keyboard& keyboard_;
 };
 
 // A keyboard driven by code: tests and the simulator say what is held and pressed.
@@ -65,6 +89,7 @@ class ScriptedKeyboard : public Keyboard {
   bool keyDown(Key key) override { return state.down(key); }
   int keyHit(Key key) override { return state.takeHits(key); }
   int pendingHits(Key key) const override { return state.pendingHits(key); }
+  void setFocusLossKey(std::optional<Key> key) override { state.setFocusLossKey(key); }
 
   // A short press and release: counted until the key is next asked about.
   void tap(Key key) {

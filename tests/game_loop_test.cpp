@@ -264,6 +264,26 @@ TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
   EXPECT_EQ(g.game.daytime.dayCount, 3);
 }
 
+TEST_F(GameLoopTest, LosingTheFocusLeavesTheLoopAsEscapeWould) {
+  g.clock.now = 5000;
+  g.afterFrame(2, [this] { g.keyboard.state.focusLost(); });
+  runGameLoop(g.game);
+  EXPECT_EQ(g.canvas.frames, 2);
+  EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.4f);
+  EXPECT_EQ(g.keyboard.pendingHits(Key::Escape), 0) << "the loop took the press";
+  // Outside the loop a loss of focus presses nothing: on the title screen Escape would quit.
+  g.keyboard.state.focusLost();
+  EXPECT_EQ(g.keyboard.pendingHits(Key::Escape), 0);
+}
+
+TEST_F(GameLoopTest, FramesAreNeverHeldBackForTheDisplay) {
+  g.clock.now = 5000;
+  g.tapAfterFrame(3, Key::Escape);
+  runGameLoop(g.game);
+  EXPECT_EQ(g.canvas.frames, 3);
+  EXPECT_EQ(g.canvas.flipsAtRefresh, 0) << "ticks keep their own pacing";
+}
+
 // Names the part of a tick each drawing call belongs to; everything from the time bar on is the
 // HUD's.
 std::vector<std::string> phasesOf(const std::vector<DrawCall>& calls, const Game& game) {

@@ -344,6 +344,14 @@ TEST_F(TitleScreenTest, RateLineShowsTheGamesGrowthAfterReturning) {
   EXPECT_EQ(rateLine(), "Mitoserate der Diamanten:400") << "a won game grows at 200";
 }
 
+TEST_F(TitleScreenTest, TitleFramesWaitForTheDisplayAndGameFramesDoNot) {
+  pass();
+  EXPECT_EQ(g.canvas.flipsAtRefresh, 1);
+  playOneTickOfANewGame();
+  EXPECT_EQ(g.canvas.flipsAtRefresh, 2) << "the game's tick was presented at once";
+  EXPECT_EQ(g.canvas.calls.back().op, DrawCall::Op::Flip);
+}
+
 TEST_F(TitleScreenTest, EscapeEndsTheTitleScreen) {
   g.keyboard.tap(Key::Escape);
   runTitleScreen(g.game);

@@ -1,35 +1,87 @@
-// The keys are read by what they say on them: Return and keypad Enter are one key.
+// Keys are read by their place on the keyboard (scancodes), so the walking keys keep their shape
+// on QWERTY, QWERTZ, AZERTY and Dvorak alike.
 #include "platform/sdl/key_map.h"
 
 namespace zw {
 
-std::optional<Key> gameKeyFor(SDL_Keycode key) {
+std::optional<Key> gameKeyFor(SDL_Scancode key) {
   switch (key) {
-    case SDLK_ESCAPE:
+    case SDL_SCANCODE_ESCAPE:
       return Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
       return Key::Enter;
-    case SDLK_SPACE:
+    case SDL_SCANCODE_SPACE:
       return Key::Space;
-    case SDLK_1:
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1:
       return Key::Digit1;
-    case SDLK_2:
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2:
       return Key::Digit2;
-    case SDLK_3:
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3:
       return Key::Digit3;
-    case SDLK_4:
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_KP_4:
       return Key::Digit4;
-    case SDLK_5:
+    case SDL_SCANCODE_5:
+    case SDL_SCANCODE_KP_5:
       return Key::Digit5;
-    case SDLK_w:
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_UP:
       return Key::W;
-    case SDLK_a:
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT:
       return Key::A;
-    case SDLK_s:
+    case SDL_SCANCODE_S:
+    case SDL_SCANCODE_DOWN:
       return Key::S;
-    case SDLK_d:
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT:
       return Key::D;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool togglesFullscreen(const SDL_Keysym& key) {
+  if (key.scancode == SDL_SCANCODE_F11) return true;
+  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  return enter && (key.mod & KMOD_ALT) != 0;
+}
+
+std::optional<Key> gameKeyFor(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::W;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::A;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::S;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::D;
+    case SDL_CONTROLLER_BUTTON_A:
+      return Key::Space;
+    case SDL_CONTROLLER_BUTTON_START:
+      return Key::Enter;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return Key::Escape;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Key> gameKeyFor(SDL_GameControllerAxis axis, std::int16_t value) {
+  const bool negative = value < -kStickDeadZone;
+  const bool positive = value > kStickDeadZone;
+  if (!negative && !positive) return std::nullopt;
+  // y grows downwards, as on the map.
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return negative ? Key::A : Key::D;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return negative ? Key::W : Key::S;
     default:
       return std::nullopt;
   }

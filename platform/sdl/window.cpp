@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "platform/resource_error.h"
+#include "platform/screen_fit.h"
+#include "platform/sdl/gamepads.h"
 #include "platform/sdl/key_map.h"
-#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/screen.h"
 
 namespace zw {
 
@@ -36,54 +38,135 @@ Window::VideoSubsystem::VideoSubsystem() {
 
 Window::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-std::unique_ptr<Window> Window::open(int width, int height) {
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   try {
-    return std::unique_ptr<Window>(new Window(width, height));
+    return std::unique_ptr<Window>(new Window(options));
   } catch (const ResourceError& e) {
     throw ResourceError(std::string("cannot open the game window: ") + e.what());
   }
 }
 
-Window::Window(int width, int height) {
-  // The game sets no window title.
-  window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                 SDL_WINDOW_SHOWN));
+namespace {
+
+// The largest whole multiple of the picture that sits comfortably on the first display.
+int scaleForDesktop(const WindowOptions& options) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return openingScale(usable.w, usable.h, options.pictureWidth, options.pictureHeight);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  const int scale = options.scale ? *options.scale : scaleForDesktop(options);
+  Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow("Zwackel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.pictureWidth * scale, options.pictureHeight * scale,
+                                 flags));
   if (!window_) throw ResourceError(std::string("cannot open a window (") + SDL_GetError() + ")");
-  // No vertical-blank wait: frames are presented the moment they are ready.
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  // Game frames are presented the moment they are ready; only the title screen waits for the
+  // display (Screen::presentAtRefresh).
+  renderer_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     throw ResourceError(std::string("cannot draw into the window (") + SDL_GetError() + ")");
   }
-  // On high-density screens the drawable may be larger than the window: draw in window pixels.
-  SDL_RenderSetLogicalSize(renderer_.get(), width, height);
-  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), width, height);
+  screen_ = std::make_unique<Screen>(renderer_.get(), options.pictureWidth, options.pictureHeight);
+  screen_->afterEachFrame([this] { controls_.frameShown(); });
+  followDisplay();
+  gamepads_ = std::make_unique<Gamepads>(controls_);
 }
 
 Window::~Window() = default;
 
-Canvas& Window::canvas() { return *canvas_; }
+Canvas& Window::canvas() { return screen_->canvas(); }
+
+// Frames wait for the refresh of the display the window is on.
+void Window::followDisplay() {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+    screen_->setRefreshRate(mode.refresh_rate);
+  }
+}
+
+void Window::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::size(int* width, int* height) const {
+  SDL_GetWindowSize(window_.get(), width, height);
+}
+
+void Window::pixelSize(int* width, int* height) const { screen_->outputSize(width, height); }
+
+void Window::resize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }
+
+void Window::keyEvent(const SDL_Event& event) {
+  const SDL_KeyboardEvent& key = event.key;
+  const Control control{kKeyboardDevice, int(key.keysym.scancode)};
+  if (event.type == SDL_KEYUP) {
+    controls_.release(control);
+    return;
+  }
+  if (key.repeat) return;
+  if (togglesFullscreen(key.keysym)) {
+    // Not a press of Enter: Alt+Enter on the title screen must not start a game.
+    toggleFullscreen();
+  } else if (auto gameKey = gameKeyFor(key.keysym.scancode)) {
+    controls_.press(control, *gameKey);
+  }
+}
+
+void Window::windowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      controls_.forget();
+      keys_.focusLost();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      controls_.forget();
+      keys_.forgetAll();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      screen_->setHidden(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      screen_->setHidden(false);
+      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      followDisplay();
+      break;
+    default:
+      // Requests to close the window are ignored on purpose: only Escape on the title screen
+      // ends the game. A new size needs nothing: each frame fits the window as it is then.
+      break;
+  }
+}
 
 void Window::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_KEYDOWN:
-        if (auto key = gameKeyFor(event.key.keysym.sym); key && !event.key.repeat)
-          keys_.press(*key);
-        break;
       case SDL_KEYUP:
-        if (auto key = gameKeyFor(event.key.keysym.sym)) keys_.release(*key);
+        keyEvent(event);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          keys_.forgetAll();
-        }
+        windowEvent(event);
         break;
       default:
-        // Requests to close the window (SDL_QUIT, the close button) are ignored on purpose:
-        // only Escape on the title screen ends the game.
+        // Gamepads take theirs; requests to quit (SDL_QUIT) are ignored like the close button.
+        gamepads_->handle(event);
         break;
     }
   }
@@ -100,6 +183,10 @@ int Window::WindowKeyboard::keyHit(Key key) {
 }
 
 int Window::WindowKeyboard::pendingHits(Key key) const { return window_.keys_.pendingHits(key); }
+
+void Window::WindowKeyboard::setFocusLossKey(std::optional<Key> key) {
+  window_.keys_.setFocusLossKey(key);
+}
 
 std::int32_t Window::SystemClock::milliSecs() {
   // The 32-bit tick count read as signed, as the game's clock is defined.

@@ -1,26 +1,41 @@
-// The game window over SDL2: opening it, its renderer, and the events it delivers (keys,
-// focus changes; requests to close are ignored). Nothing of SDL shows through this header.
+// The game window over SDL2: opening it at a size that suits the desktop, showing the game's
+// picture scaled to fit, switching to fullscreen and back, and turning the events it delivers
+// (keys, gamepads, focus and visibility changes) into the game's key state. Requests to close
+// it are ignored. Nothing of SDL shows through this header.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/key_controls.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/sdl_ptrs.h"
 
+union SDL_Event;
+
 namespace zw {
 
-class SdlCanvas;
+class Gamepads;
+class Screen;
+
+struct WindowOptions {
+  int pictureWidth = 600;  // the game's picture, drawn at this size whatever the window's
+  int pictureHeight = 600;
+  // The window opens at this whole multiple of the picture; none: the largest that fits
+  // comfortably on the desktop.
+  std::optional<int> scale;
+  bool fullscreen = false;  // start in fullscreen at the desktop's resolution
+};
 
 class Window {
  public:
-  // Opens a window of width x height drawable pixels with a back buffer, presenting without
-  // waiting for the vertical blank. Throws ResourceError when no window can be opened (for
-  // instance without a display).
-  static std::unique_ptr<Window> open(int width, int height);
+  // Opens the window, with a back buffer the size of the picture. Throws ResourceError when no
+  // window can be opened (for instance without a display).
+  static std::unique_ptr<Window> open(const WindowOptions& options);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -28,9 +43,21 @@ class Window {
   Canvas& canvas();
   Keyboard& keyboard() { return keyboard_; }
   Clock& clock() { return clock_; }
+  // How the picture reaches the window (for tests that look at what it shows).
+  Screen& screen() { return *screen_; }
 
   // Reads every pending event into the key state.
   void pumpEvents();
+
+  // Between a window and fullscreen at the desktop's resolution (Alt+Enter and F11 do this).
+  void toggleFullscreen();
+  bool fullscreen() const;
+  // The window's size in screen coordinates, and the size of what it shows in pixels (larger on
+  // high-density displays).
+  void size(int* width, int* height) const;
+  void pixelSize(int* width, int* height) const;
+  // Sets the window's size in screen coordinates, as a player dragging its edge would.
+  void resize(int width, int height);
 
  private:
   class WindowKeyboard : public Keyboard {
@@ -39,6 +66,7 @@ class Window {
     bool keyDown(Key key) override;
     int keyHit(Key key) override;
     int pendingHits(Key key) const override;
+    void setFocusLossKey(std::optional<Key> key) override;
 
    private:
     Window& window_;
@@ -55,13 +83,18 @@ class Window {
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
   };
-  Window(int width, int height);
+  explicit Window(const WindowOptions& options);
+  void keyEvent(const SDL_Event& event);
+  void windowEvent(const SDL_Event& event);
+  void followDisplay();
 
   VideoSubsystem video_;
   SdlWindowPtr window_;
   SdlRendererPtr renderer_;
-  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<Screen> screen_;
   KeyState keys_;
+  KeyControls controls_{keys_};
+  std::unique_ptr<Gamepads> gamepads_;
   WindowKeyboard keyboard_{*this};
   SystemClock clock_;
 };

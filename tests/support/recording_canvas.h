@@ -23,6 +23,11 @@ class RecordingCanvas : public Canvas {
  public:
   void cls() override { record(DrawCall::Op::Cls); }
   void flip() override { record(DrawCall::Op::Flip); }
+  // Recorded as a Flip like any other, and counted.
+  void flipAtRefresh() override {
+    ++flipsAtRefresh;
+    flip();
+  }
   void drawRect(float x, float y, float w, float h) override {
     record(DrawCall::Op::Rect, nullptr, x, y, w, h);
   }
@@ -54,6 +59,7 @@ class RecordingCanvas : public Canvas {
   void reset() { calls.clear(); }
 
   std::vector<DrawCall> calls;
+  int flipsAtRefresh = 0;  // frames presented at the display's refresh
   // Cleared for long runs that would otherwise keep millions of calls: nothing is recorded.
   bool keep = true;
 

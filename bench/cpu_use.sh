@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# How much processor time the game takes while a player looks at it: it runs under a virtual X
+# server for SECONDS on the title screen, SECONDS in a new game standing still and SECONDS walking,
+# and prints the share of one core each phase used (user + system time from /proc/PID/stat over
+# wall time). Not a test: the figures depend on the machine and on what else runs on it.
+#   bench/cpu_use.sh [GAME [SECONDS]]     (from the repository root; GAME defaults to build/zwackel)
+# Needs: xvfb xdotool x11-utils. XVFB_SCREEN (default 640x640x24) sets the virtual screen.
+set -euo pipefail
+game=${1:-build/zwackel}
+seconds=${2:-20}
+screen=${XVFB_SCREEN:-640x640x24}
+[ -x "$game" ] || { echo "cpu_use: $game not found; build first" >&2; exit 2; }
+
+for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
+Xvfb :$n -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=:$n
+for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$game" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null; sleep 0.3; kill -9 $pid 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
+window=""
+for _ in $(seq 1 50); do
+  window=$(xdotool search --pid $pid 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "cpu_use: no game window appeared" >&2; exit 1; }
+
+ticks_per_second=$(getconf CLK_TCK)
+# User plus system time of the game so far, in clock ticks (fields 14 and 15 of its stat line;
+# the name in field 2 has no spaces here).
+cpu_ticks() { awk '{ print $14 + $15 }' /proc/$pid/stat; }
+now_ms() { date +%s%3N; }
+
+# Prints the share of one core the game used over the next $seconds seconds.
+measure() {
+  local label=$1 ticks0 ticks1 ms0 ms1
+  sleep 2  # let the phase settle
+  ticks0=$(cpu_ticks) ms0=$(now_ms)
+  sleep "$seconds"
+  ticks1=$(cpu_ticks) ms1=$(now_ms)
+  kill -0 $pid || { echo "cpu_use: the game ended early" >&2; exit 1; }
+  awk -v t=$((ticks1 - ticks0)) -v hz="$ticks_per_second" -v ms=$((ms1 - ms0)) -v l="$label" \
+    'BEGIN { printf "%-22s %5.1f %% of one core\n", l, 100 * t / hz / (ms / 1000) }'
+}
+
+echo "cpu_use: $game, $seconds s per phase, Xvfb $screen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+measure "title screen"
+xdotool key --window "$window" Return
+measure "game, standing still"
+xdotool keydown --window "$window" d
+measure "game, walking"
+xdotool keyup --window "$window" d

@@ -1,0 +1,132 @@
+// Presenting the picture: a sharp whole-factor upscale, then a smooth fit with bars.
+#include "platform/sdl/screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/resource_error.h"
+#include "platform/screen_fit.h"
+
+namespace zw {
+
+// The picture's own canvas: drawing goes into the picture, presenting goes through the screen.
+class Screen::PictureCanvas final : public SdlCanvas {
+ public:
+  PictureCanvas(Screen& screen, SDL_Renderer* renderer, int width, int height)
+      : SdlCanvas(renderer, width, height), screen_(screen) {}
+  void flip() override { screen_.present(); }
+  void flipAtRefresh() override { screen_.presentAtRefresh(); }
+
+ private:
+  Screen& screen_;
+};
+
+namespace {
+
+SdlTexturePtr makeTarget(SDL_Renderer* renderer, int width, int height) {
+  SdlTexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!texture) {
+    throw ResourceError(std::string("cannot draw into a texture (") + SDL_GetError() + ")");
+  }
+  // Copied as it is: whatever alpha the picture holds, the output shows its colours.
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  return texture;
+}
+
+}  // namespace
+
+Screen::Screen(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer),
+      width_(width),
+      height_(height),
+      picture_(makeTarget(renderer, width, height)) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+  }
+  SDL_SetRenderTarget(renderer_, picture_.get());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  canvas_ = std::make_unique<PictureCanvas>(*this, renderer_, width, height);
+}
+
+Screen::~Screen() = default;
+
+void Screen::setRefreshRate(int hertz) { refreshMs_ = hertz > 0 ? 1000u / unsigned(hertz) : 16u; }
+
+SDL_Texture* Screen::upscaled(int factor) {
+  if (factor != upscaledFactor_) {
+    upscaled_ = makeTarget(renderer_, width_ * factor, height_ * factor);
+    upscaledFactor_ = factor;
+  }
+  return upscaled_.get();
+}
+
+void Screen::present() {
+  show(false);
+  if (afterFrame_) afterFrame_();
+}
+
+void Screen::presentAtRefresh() {
+  show(true);
+  const std::uint64_t due = lastRefresh_ + refreshMs_;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (now < due) SDL_Delay(std::uint32_t(due - now));
+  lastRefresh_ = SDL_GetTicks64();
+  if (afterFrame_) afterFrame_();
+}
+
+void Screen::setVsync(bool on) {
+  if (on == vsync_) return;
+  // Renderers that cannot wait for the display refuse; waiting out the interval covers them.
+  SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+  vsync_ = on;
+}
+
+void Screen::outputSize(int* width, int* height) {
+  // While a texture is the target, the renderer reports the texture's size.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_GetRendererOutputSize(renderer_, width, height);
+  SDL_SetRenderTarget(renderer_, picture_.get());
+}
+
+void Screen::show(bool atRefresh) {
+  if (hidden_) return;
+  int outputWidth = 0, outputHeight = 0;
+  outputSize(&outputWidth, &outputHeight);
+  const ScreenFit fit = fitScreen(outputWidth, outputHeight, width_, height_);
+  int factor = fit.factor;
+  if (maxTextureSide_ > 0) factor = std::max(1, std::min(factor, maxTextureSide_ / width_));
+
+  SDL_Texture* shown = picture_.get();
+  if (factor > 1) {
+    // Each game pixel becomes a factor x factor square.
+    SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+    shown = upscaled(factor);
+    SDL_SetRenderTarget(renderer_, shown);
+    SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
+  }
+  // The rest of the way is smooth; a copy at its own size stays sharp.
+  SDL_SetTextureScaleMode(shown, SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
+  SDL_RenderCopy(renderer_, shown, nullptr, &where);
+  setVsync(atRefresh);
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, picture_.get());
+}
+
+std::uint32_t Screen::shownPixel(int x, int y) {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  std::uint8_t p[4] = {};
+  const SDL_Rect one{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
+  SDL_SetRenderTarget(renderer_, picture_.get());
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+         p[3];
+}
+
+}  // namespace zw

@@ -1,0 +1,75 @@
+// The game's picture shown on a renderer's output of any size. The picture is drawn at its own
+// size into a texture; presenting scales it up by the largest whole factor that fits (sharp
+// pixels), then fits that smoothly into the output with black bars, so a window that allows a
+// whole factor exactly shows every game pixel as a sharp square.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_ptrs.h"
+
+namespace zw {
+
+class Screen {
+ public:
+  // Draws with `renderer`, which must outlive the screen and stays aimed at the picture between
+  // presents. Throws ResourceError when the renderer cannot draw into a texture.
+  Screen(SDL_Renderer* renderer, int width, int height);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  // Draws into the picture; its flip() presents, its flipAtRefresh() presents at the display's
+  // refresh.
+  SdlCanvas& canvas() { return *canvas_; }
+
+  // Shows the picture on the output at once.
+  void present();
+  // Shows the picture at the display's next refresh and returns after it. Where presenting
+  // cannot wait for one (no vertical-blank wait, a hidden window), it waits out the rest of one
+  // refresh interval since the previous such frame instead.
+  void presentAtRefresh();
+
+  // Called after every frame, shown or not (the window lets go of keys tapped during it).
+  void afterEachFrame(std::function<void()> listener) { afterFrame_ = std::move(listener); }
+
+  // While hidden (a minimised window), presenting shows nothing; the picture is still drawn.
+  void setHidden(bool hidden) { hidden_ = hidden; }
+  bool hidden() const { return hidden_; }
+  // The display's refresh rate; 0 when unknown, which counts as 60 Hz.
+  void setRefreshRate(int hertz);
+
+  // The size of the output in pixels (a window's drawable size).
+  void outputSize(int* width, int* height);
+
+  // RGBA (0xRRGGBBAA) of one pixel of the output as last presented: for tests, on renderers
+  // that keep their output after presenting (the software renderer).
+  std::uint32_t shownPixel(int x, int y);
+
+ private:
+  class PictureCanvas;
+  void show(bool atRefresh);
+  void setVsync(bool on);
+  SDL_Texture* upscaled(int factor);
+
+  SDL_Renderer* renderer_;
+  int width_;
+  int height_;
+  int maxTextureSide_ = 0;  // 0: the renderer names no limit
+  SdlTexturePtr picture_;
+  SdlTexturePtr upscaled_;
+  int upscaledFactor_ = 0;
+  std::unique_ptr<SdlCanvas> canvas_;
+  bool hidden_ = false;
+  bool vsync_ = false;
+  std::uint32_t refreshMs_ = 16;
+  std::uint64_t lastRefresh_ = 0;
+  std::function<void()> afterFrame_;
+};
+
+}  // namespace zw
