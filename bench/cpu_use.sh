@@ -19,7 +19,13 @@ for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$game" >/dev/null 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null; sleep 0.3; kill -9 $pid 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
+stop() {
+  kill $pid 2>/dev/null && sleep 0.3
+  kill -9 $pid 2>/dev/null
+  kill $xvfb 2>/dev/null
+  return 0
+}
+trap stop EXIT
 window=""
 for _ in $(seq 1 50); do
   window=$(xdotool search --pid $pid 2>/dev/null | head -n 1) && [ -n "$window" ] && break
@@ -51,4 +57,4 @@ xdotool key --window "$window" Return
 measure "game, standing still"
 xdotool keydown --window "$window" d
 measure "game, walking"
-xdotool keyup --window "$window" d
+xdotool keyup --window "$window" d || true

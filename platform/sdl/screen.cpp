@@ -16,6 +16,13 @@ class Screen::PictureCanvas final : public SdlCanvas {
       : SdlCanvas(renderer, width, height), screen_(screen) {}
   void flip() override { screen_.present(); }
   void flipAtRefresh() override { screen_.presentAtRefresh(); }
+  // An opaque rectangle covers what is under it: blending would give the same pixels, and is
+  // far slower on a renderer that draws on the processor (the title's backdrop, every frame).
+  void drawRect(float x, float y, float width, float height) override {
+    if (alpha8() == 255) SDL_SetRenderDrawBlendMode(screen_.renderer_, SDL_BLENDMODE_NONE);
+    SdlCanvas::drawRect(x, y, width, height);
+    SDL_SetRenderDrawBlendMode(screen_.renderer_, SDL_BLENDMODE_BLEND);
+  }
 
  private:
   Screen& screen_;
@@ -23,8 +30,18 @@ class Screen::PictureCanvas final : public SdlCanvas {
 
 namespace {
 
+// The output's own pixel format where it has one of 32 bits, so that showing the picture is a
+// plain copy on renderers that draw on the processor.
+Uint32 pictureFormat(SDL_Renderer* renderer) {
+  const Uint32 fallback = SDL_PIXELFORMAT_ARGB8888;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (!window) return fallback;
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  return format == SDL_PIXELFORMAT_RGB888 ? format : fallback;
+}
+
 SdlTexturePtr makeTarget(SDL_Renderer* renderer, int width, int height) {
-  SdlTexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+  SdlTexturePtr texture(SDL_CreateTexture(renderer, pictureFormat(renderer),
                                           SDL_TEXTUREACCESS_TARGET, width, height));
   if (!texture) {
     throw ResourceError(std::string("cannot draw into a texture (") + SDL_GetError() + ")");
@@ -107,8 +124,9 @@ void Screen::show(bool atRefresh) {
     SDL_SetRenderTarget(renderer_, shown);
     SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
   }
-  // The rest of the way is smooth; a copy at its own size stays sharp.
-  SDL_SetTextureScaleMode(shown, SDL_ScaleModeLinear);
+  // The rest of the way is smooth; a copy at its own size needs no smoothing.
+  const bool sameSize = fit.width == width_ * factor && fit.height == height_ * factor;
+  SDL_SetTextureScaleMode(shown, sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

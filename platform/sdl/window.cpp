@@ -48,6 +48,38 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 
 namespace {
 
+// Where there is no graphics card (a virtual X server, many virtual machines), OpenGL is drawn
+// on the processor by a software rasterizer; for a 2D picture like the game's, SDL's own software
+// renderer then needs a fraction of the processor time.
+bool drawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (SDL_strstr(text, rasterizer)) return true;
+  }
+  return false;
+}
+
+SdlRendererPtr makeRenderer(SDL_Window* window) {
+  constexpr Uint32 kTargets = SDL_RENDERER_TARGETTEXTURE;
+  SdlRendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | kTargets));
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it draws on.
+  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawsOnTheProcessor(renderer.get())) {
+    renderer.reset();
+    // Straight into the window's image, without a detour through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | kTargets));
+  return renderer;
+}
+
 // The largest whole multiple of the picture that sits comfortably on the first display.
 int scaleForDesktop(const WindowOptions& options) {
   SDL_Rect usable;
@@ -67,9 +99,7 @@ Window::Window(const WindowOptions& options) {
   if (!window_) throw ResourceError(std::string("cannot open a window (") + SDL_GetError() + ")");
   // Game frames are presented the moment they are ready; only the title screen waits for the
   // display (Screen::presentAtRefresh).
-  renderer_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  renderer_ = makeRenderer(window_.get());
   if (!renderer_) {
     throw ResourceError(std::string("cannot draw into the window (") + SDL_GetError() + ")");
   }
