@@ -46,6 +46,19 @@ TEST(SimOptionsTest, ChoosesHowContactsAreFound) {
             ContactSearch::Grid);
 }
 
+TEST(SimOptionsTest, ShotsAreKeptInTheirOrder) {
+  SimOptions options = parseOptions({"--shot", "title:t.png", "--ticks", "500", "--shot",
+                                     "500:dir/last.png", "--shot", "1:a:b.png"});
+  ASSERT_EQ(options.shots.size(), 3u);
+  EXPECT_EQ(options.shots[0].tick, std::nullopt);
+  EXPECT_EQ(options.shots[0].path, "t.png");
+  EXPECT_EQ(options.shots[1].tick, 500u);
+  EXPECT_EQ(options.shots[1].path, "dir/last.png");
+  EXPECT_EQ(options.shots[2].tick, 1u);
+  EXPECT_EQ(options.shots[2].path, "a:b.png") << "the file name is everything after the tick";
+  EXPECT_TRUE(parseOptions({}).shots.empty());
+}
+
 TEST(SimOptionsTest, TheLastOfARepeatedOptionWins) {
   SimOptions options = parseOptions({"--seed", "3", "--seed", "9", "--trace", "-", "--trace", "t"});
   EXPECT_EQ(options.seed, 9u);
@@ -84,6 +97,14 @@ TEST(SimOptionsTest, RefusesMalformedArgumentsNamingThem) {
       {{"--seed", "1\n2"}, "bad value '1\\x0a2' for --seed"},
       {{"--preset", "\x1b[2J"}, "bad value '\\x1b[2J' for --preset"},
       {{"--ticks\r"}, "unknown argument '--ticks\\x0d'"},
+      {{"--shot"}, "--shot needs a value"},
+      {{"--shot", "shot.png"}, "bad value 'shot.png' for --shot"},
+      {{"--shot", "12:"}, "empty file name for --shot 12:"},
+      {{"--shot", "0:x.png"}, "no frame at tick 0"},
+      {{"--shot", "Title:x.png"}, "'Title' for --shot"},
+      {{"--shot", "-5:x.png"}, "'-5' for --shot"},
+      {{"--shot", "1001:x.png"}, "--shot of tick 1001 beyond --ticks 1000"},
+      {{"--shot", "20:x.png", "--ticks", "19"}, "--shot of tick 20 beyond --ticks 19"},
   };
   for (const Case& c : cases) {
     try {

@@ -49,14 +49,17 @@ std::string oneLine(const std::string& message) {
 
 int run(const char* argv0, const std::vector<std::string>& args) {
   SimOptions options = parseOptions(args);
-  if (!options.mapPath) {
-    // The same search as the game's, so that both play the same map.
+  // The map, unless --map names one, and the sheets that pictures are drawn with come from the
+  // same data folder as the game's, so that both play and look the same.
+  std::filesystem::path dataFolder;
+  if (!options.mapPath || !options.shots.empty()) {
     const zw::DataFolder data = zw::findDataFolder(zw::dataCandidates(zw::dataSourcesOfProcess(
         options.dataFolder, zw::runningProgramFolder(argv0), zw::kInstalledDataFolder)));
     for (const std::string& note : data.passedOver) {
       std::fprintf(stderr, "zwackel-sim: %s\n", note.c_str());
     }
-    options.mapPath = (data.folder / "map.txt").string();
+    dataFolder = data.folder;
+    if (!options.mapPath) options.mapPath = (data.folder / "map.txt").string();
   }
   // Opened now, read as the ticks go: a bad line is reported when its tick comes, and as the
   // trace is held back until the end, a failed run still writes nothing.
@@ -69,7 +72,7 @@ int run(const char* argv0, const std::vector<std::string>& args) {
     writer = std::make_unique<TraceWriter>(output->file());
   }
   // Large: the whole game with its actors lives in it.
-  auto simulation = std::make_unique<Simulation>(options, script, writer.get());
+  auto simulation = std::make_unique<Simulation>(options, script, writer.get(), dataFolder);
   RunSummary summary = simulation->run();
   if (writer && writer->failed())
     throw SimError("cannot write trace " + zw::printable(*options.tracePath));

@@ -3,6 +3,7 @@
 #include "tools/sim/options.h"
 
 #include <limits>
+#include <string>
 
 #include "platform/printable.h"
 #include "tools/sim/sim_error.h"
@@ -23,6 +24,25 @@ std::uint64_t parseNumber(const std::string& option, const std::string& text, st
       throw SimError("value " + printable(text) + " for " + option + " is too large" + range);
   }
   return value;
+}
+
+// "title:FILE" or "TICK:FILE", the tick from 1 on.
+Shot parseShot(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    throw SimError("bad value '" + printable(text) +
+                   "' for --shot (expected TICK:FILE.png or title:FILE.png)");
+  }
+  Shot shot;
+  shot.path = text.substr(colon + 1);
+  if (shot.path.empty()) throw SimError("empty file name for --shot " + printable(text));
+  const std::string when = text.substr(0, colon);
+  if (when != "title") {
+    shot.tick =
+        std::uint32_t(parseNumber("--shot", when, std::numeric_limits<std::uint32_t>::max()));
+    if (*shot.tick == 0) throw SimError("no frame at tick 0 for --shot (ticks count from 1)");
+  }
+  return shot;
 }
 
 }  // namespace
@@ -70,15 +90,24 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       } else if (text == "brute") {
         options.contacts = ContactSearch::BruteForce;
       } else {
-        throw SimError("bad value '" + printable(text) + "' for --contacts (expected grid or brute)");
+        throw SimError("bad value '" + printable(text) +
+                       "' for --contacts (expected grid or brute)");
       }
     } else if (option == "--trace") {
       options.tracePath = value();
       if (options.tracePath->empty()) throw SimError("empty file name for --trace");
+    } else if (option == "--shot") {
+      options.shots.push_back(parseShot(value()));
     } else {
       throw SimError("unknown argument '" + printable(option) +
                      "' (options: --data --map --preset --seed --ticks --keys --persons"
-                     " --quopplers --trace --contacts --quiet)");
+                     " --quopplers --trace --contacts --shot --quiet)");
+    }
+  }
+  for (const Shot& shot : options.shots) {
+    if (shot.tick && *shot.tick > options.ticks) {
+      throw SimError("--shot of tick " + std::to_string(*shot.tick) + " beyond --ticks " +
+                     std::to_string(options.ticks));
     }
   }
   return options;

@@ -12,6 +12,13 @@ namespace zw::sim {
 
 inline constexpr int kMaxPopulation = 1'000'000;
 
+// One picture to save as a PNG: the frame of a tick, or the title screen as the program first
+// shows it.
+struct Shot {
+  std::optional<std::uint32_t> tick;  // none: the title screen
+  std::string path;
+};
+
 struct SimOptions {
   std::optional<std::string> mapPath;     // none: map.txt of the data folder
   std::optional<std::string> dataFolder;  // first place the data folder is looked for
@@ -22,13 +29,15 @@ struct SimOptions {
   std::optional<int> persons;
   std::optional<int> quopplers;
   std::optional<std::string> tracePath;  // "-" is standard output
+  std::vector<Shot> shots;               // every --shot, in the order given
   bool quiet = false;
   ContactSearch contacts = ContactSearch::Grid;
 
   bool traceToStdout() const { return tracePath && *tracePath == "-"; }
 };
 
-// Reads the arguments after the program name; throws SimError naming the first bad one.
+// Reads the arguments after the program name; throws SimError naming the first bad one. A shot
+// of a tick beyond --ticks is refused too, as it would never be taken.
 SimOptions parseOptions(const std::vector<std::string>& args);
 
 }  // namespace zw::sim

@@ -3,6 +3,7 @@
 #include "tools/sim/simulation.h"
 
 #include <chrono>
+#include <utility>
 
 #include "game/game_loop.h"
 #include "game/title_screen.h"
@@ -10,8 +11,9 @@
 
 namespace zw::sim {
 
-Simulation::Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace)
-    : options_(options), script_(script), trace_(trace) {
+Simulation::Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace,
+                       std::filesystem::path dataFolder)
+    : options_(options), script_(script), trace_(trace), dataFolder_(std::move(dataFolder)) {
   if (options.mapPath) game_.mapPath = *options.mapPath;
   game_.contactSearch = options.contacts;
   if (trace_) random_.recordInto(trace_->drawLog());
@@ -36,7 +38,17 @@ void Simulation::runOneTick(std::uint64_t tick) {
   }
   holdAndPress(line, keyboard_.state);
   if (trace_) trace_->startTick(game_);
+  const bool pictured = shots_.wantsTick(tick);
+  if (pictured) {
+    // Drawn from scratch on black, as the game loop clears before every tick.
+    canvas_.relayTo(&shots_.canvas());
+    canvas_.cls();
+  }
   runTick(game_);
+  if (pictured) {
+    canvas_.relayTo(nullptr);
+    shots_.saveTick(tick);
+  }
   if (trace_) trace_->writeTick(game_, gamesStarted_, tick);
 }
 
@@ -46,6 +58,7 @@ RunSummary Simulation::run() {
   if (options_.preset) applyDifficulty(game_, *options_.preset);
   if (options_.persons) game_.settings.personCount = *options_.persons;
   if (options_.quopplers) game_.settings.startQuopplers = *options_.quopplers;
+  shots_.saveTitle(game_);
   startGame();
 
   auto started = std::chrono::steady_clock::now();

@@ -1,14 +1,18 @@
 // One headless run of the game: the start-up reset, the preset, the first game, then the ticks,
-// each driven by the key script, on a platform with no window, no clock and no pictures.
+// each driven by the key script, on a platform with no window and no clock, drawing only the
+// pictures it is asked to save.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "game/game_state.h"
 #include "game/startup.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
+#include "tools/sim/relay_canvas.h"
+#include "tools/sim/screenshots.h"
 
 namespace zw::sim {
 
@@ -24,11 +28,14 @@ struct RunSummary {
 
 class Simulation {
  public:
-  // `trace` may be none; then no draws are recorded and no records written.
+  // `trace` may be none; then no draws are recorded and no records written. Pictures are drawn
+  // with the sprite and tile sheets of `dataFolder`; a run without pictures needs none.
   // The script is read as the ticks go; a bad line throws SimError when its tick comes.
-  Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace);
+  Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace,
+             std::filesystem::path dataFolder = {});
 
-  // Runs everything; a map that cannot be read at a reset throws ResourceError.
+  // Runs everything; a map that cannot be read at a reset throws ResourceError, a picture that
+  // cannot be written SimError.
   RunSummary run();
 
   const Game& game() const { return game_; }
@@ -41,11 +48,14 @@ class Simulation {
   KeyScript& script_;
   TraceWriter* trace_;
 
-  NullCanvas canvas_;
+  std::filesystem::path dataFolder_;
+  Screenshots shots_{options_.shots};
+  RelayCanvas canvas_;  // draws only the frames of the ticks in shots_
   ScriptedKeyboard keyboard_;
   ScriptedClock clock_;  // never read: one step is one tick
   GameRandom random_;
-  SpriteSheets sheets_ = blankSpriteSheets();  // drawn, never looked at
+  // Blank unless pictures are saved: then the game's own sheets.
+  SpriteSheets sheets_ = shots_.any() ? loadSpriteSheets(dataFolder_) : blankSpriteSheets();
   Game game_{{canvas_, keyboard_, clock_, random_}};
   int gamesStarted_ = 0;
 };

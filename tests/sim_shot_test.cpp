@@ -1,0 +1,106 @@
+// zwackel-sim --shot, run as a user would run it: the title screen, a day and a night frame come
+// out as 600 x 600 PNG files that look like what they are, and taking pictures changes nothing
+// in the run itself.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/image.h"
+#include "support/temp_dir.h"
+
+namespace zw {
+namespace {
+
+// Runs the simulator from the repository root, where it finds res/; true when it succeeded.
+bool runSim(const std::string& arguments) {
+  const std::string command = std::string("\"") + ZW_SIM_PATH + "\" --quiet " + arguments;
+  return std::system(command.c_str()) == 0;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Picture {
+  explicit Picture(const std::string& path) : image(loadAnimImage(path, 600, 600, 0, 1)) {}
+  struct Rgb {
+    int red, green, blue;
+  };
+  Rgb at(int x, int y) const {
+    const std::uint8_t* p = &image->rgba()[(std::size_t(y) * 600 + std::size_t(x)) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  // How many pixels of the world below the time bar pass `test`, of every fourth row and column.
+  template <typename Test>
+  int worldPixels(Test test) const {
+    int count = 0;
+    for (int y = 40; y < 600; y += 4) {
+      for (int x = 0; x < 600; x += 4) count += test(at(x, y)) ? 1 : 0;
+    }
+    return count;
+  }
+  std::unique_ptr<Image> image;  // one cell: loading checks the size too
+};
+
+class SimShotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Walk from the start in the top-left corner into the map, so the frames show the world.
+    std::string keys;
+    for (int tick = 1; tick <= 120; ++tick) keys += "S D\n";
+    keysPath = dir.write("walk.keys", keys);
+  }
+  std::string out(const std::string& name) const { return (dir.path() / name).string(); }
+
+  test::TempDir dir;
+  std::string keysPath;
+};
+
+TEST_F(SimShotTest, TitleDayAndNightFramesAsTheCommandMakesThem) {
+  ASSERT_TRUE(runSim("--ticks 1000 --keys " + keysPath + " --shot title:" + out("title.png") +
+                     " --shot 450:" + out("day.png") + " --shot 1000:" + out("night.png")));
+
+  const Picture title(out("title.png"));
+  EXPECT_EQ(title.at(5, 595).red, 169) << "the dark red backdrop";
+  EXPECT_EQ(title.at(5, 595).green, 0);
+  int titleInk = 0;  // "Zwackel" in white, four times the size of the font
+  for (int y = 10; y < 74; ++y) {
+    for (int x = 100; x < 324; ++x) titleInk += title.at(x, y).green == 255 ? 1 : 0;
+  }
+  EXPECT_GT(titleInk, 1000);
+
+  // Noon (day clock 90): the world in its own colours. Night (clock 200): only blue is left.
+  const Picture day(out("day.png"));
+  const Picture night(out("night.png"));
+  auto coloured = [](Picture::Rgb p) { return p.red > 40 && p.green > 40; };
+  auto dark = [](Picture::Rgb p) { return p.red == 0 && p.green == 0; };
+  EXPECT_GT(day.worldPixels(coloured), 10000);
+  EXPECT_GT(night.worldPixels(dark), 19000);
+  EXPECT_LT(night.worldPixels(coloured), 100);
+  // The HUD's time bar is drawn over both.
+  EXPECT_NE(day.at(300, 20).blue, 0);
+  EXPECT_NE(night.at(300, 20).blue, 0);
+}
+
+TEST_F(SimShotTest, PicturesLeaveTheRunAsItWas) {
+  const std::string run = "--preset 4 --seed 3 --ticks 60 --keys " + keysPath;
+  ASSERT_TRUE(runSim(run + " --trace " + out("plain.jsonl")));
+  ASSERT_TRUE(runSim(run + " --trace " + out("pictured.jsonl") + " --shot title:" + out("t.png") +
+                     " --shot 30:" + out("a.png") + " --shot 30:" + out("b.png")));
+  EXPECT_EQ(fileText(out("plain.jsonl")), fileText(out("pictured.jsonl")));
+  EXPECT_EQ(fileText(out("a.png")), fileText(out("b.png"))) << "one frame, two files";
+}
+
+TEST_F(SimShotTest, APictureThatCannotBeWrittenFailsTheRun) {
+  EXPECT_FALSE(runSim("--ticks 3 --shot 2:" + out("no/such/folder/x.png") + " 2>/dev/null"));
+}
+
+}  // namespace
+}  // namespace zw

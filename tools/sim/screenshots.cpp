@@ -1,0 +1,57 @@
+// Screenshots of a headless run.
+#include "tools/sim/screenshots.h"
+
+#include <algorithm>
+
+#include "game/game_state.h"
+#include "game/title_screen.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "tools/sim/sim_error.h"
+
+namespace zw::sim {
+
+Screenshots::Screenshots(const std::vector<Shot>& shots) : shots_(shots) {
+  // The renderer draws on a memory surface: no display needed.
+  if (any()) target_ = std::make_unique<OffscreenTarget>(Game::screenWidth, Game::screenHeight);
+}
+
+Screenshots::~Screenshots() = default;
+
+bool Screenshots::wantsTick(std::uint64_t tick) const {
+  return std::any_of(shots_.begin(), shots_.end(),
+                     [&](const Shot& shot) { return shot.tick && *shot.tick == tick; });
+}
+
+Canvas& Screenshots::canvas() { return target_->canvas(); }
+
+void Screenshots::save(const Shot& shot) {
+  if (!target_->savePng(shot.path.c_str())) throw SimError("cannot write picture " + shot.path);
+}
+
+void Screenshots::saveTick(std::uint64_t tick) {
+  for (const Shot& shot : shots_) {
+    if (shot.tick && *shot.tick == tick) save(shot);
+  }
+}
+
+void Screenshots::saveTitle(const Game& game) {
+  if (std::none_of(shots_.begin(), shots_.end(), [](const Shot& shot) { return !shot.tick; })) {
+    return;
+  }
+  // A title screen of its own, so the run's generator draws nothing for it.
+  ScriptedKeyboard keyboard;
+  ScriptedClock clock;
+  GameRandom random;
+  Game title({target_->canvas(), keyboard, clock, random});
+  title.spriteSheet = game.spriteSheet;
+  title.tileSheet = game.tileSheet;
+  title.settings = game.settings;
+  title.canvas.setBlend(kAlphaBlend);
+  title.canvas.cls();
+  titleScreenPass(title);
+  for (const Shot& shot : shots_) {
+    if (!shot.tick) save(shot);
+  }
+}
+
+}  // namespace zw::sim
