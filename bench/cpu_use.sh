@@ -4,7 +4,7 @@
 # and prints the share of one core each phase used (user + system time from /proc/PID/stat over
 # wall time). Not a test: the figures depend on the machine and on what else runs on it.
 #   bench/cpu_use.sh [GAME [SECONDS]]     (from the repository root; GAME defaults to build/zwackel)
-# Needs: xvfb xdotool x11-utils. XVFB_SCREEN (default 640x640x24) sets the virtual screen.
+# Needs: xvfb xdotool x11-utils imagemagick. XVFB_SCREEN (default 640x640x24) sets the virtual screen.
 set -euo pipefail
 game=${1:-build/zwackel}
 seconds=${2:-20}
@@ -20,10 +20,9 @@ for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$game" >/dev/null 2>&1 &
 pid=$!
 stop() {
-  kill $pid 2>/dev/null && sleep 0.3
-  kill -9 $pid 2>/dev/null
-  kill $xvfb 2>/dev/null
-  return 0
+  if kill $pid 2>/dev/null; then sleep 0.3; fi
+  kill -9 $pid 2>/dev/null || true
+  kill $xvfb 2>/dev/null || true
 }
 trap stop EXIT
 window=""
@@ -53,8 +52,19 @@ measure() {
 
 echo "cpu_use: $game, $seconds s per phase, Xvfb $screen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 measure "title screen"
-xdotool key --window "$window" Return
+# Held for a moment, as a finger would: the game asks whether Enter is held, and a press and release
+# sent at once may both be read before it asks (older builds then missed it).
+xdotool keydown --window "$window" Return
+sleep 0.2
+xdotool keyup --window "$window" Return
+sleep 1
+# The title screen's dark red backdrop fills the bottom-left corner; a game shows no such red.
+if import -window "$window" -crop 1x1+2+590 -depth 8 txt:- 2>/dev/null | grep -q '#A90000'; then
+  echo "cpu_use: Enter did not start a game" >&2
+  exit 1
+fi
 measure "game, standing still"
-xdotool keydown --window "$window" d
+# South: from the start in the top-left corner, east is a wall.
+xdotool keydown --window "$window" s
 measure "game, walking"
-xdotool keyup --window "$window" d || true
+xdotool keyup --window "$window" s
