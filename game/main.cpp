@@ -10,6 +10,7 @@
 #include "game/build_info.h"
 #include "game/command_line.h"
 #include "game/game_state.h"
+#include "game/sheet_layout.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/data_folder.h"
@@ -45,6 +46,7 @@ int play(const zw::GameOptions& options) {
   windowOptions.pictureHeight = Game::screenHeight;
   std::unique_ptr<Window> window = Window::open(windowOptions);
   SpriteSheets sheets = loadSpriteSheets(data.folder);
+  window->setIcon(*sheets.sprites, kZwackelCells);
   GameRandom random;
   Game game({window->canvas(), window->keyboard(), window->clock(), random});
   game.mapPath = (data.folder / "map.txt").string();

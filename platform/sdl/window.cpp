@@ -3,8 +3,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
+#include "platform/enlarged_cell.h"
+#include "platform/image.h"
 #include "platform/resource_error.h"
 #include "platform/screen_fit.h"
 #include "platform/sdl/gamepads.h"
@@ -120,6 +124,17 @@ void Window::followDisplay() {
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
     screen_->setRefreshRate(mode.refresh_rate);
   }
+}
+
+void Window::setIcon(const Image& image, int cell) {
+  const int factor = image.cellWidth() > 0 ? std::max(1, 64 / image.cellWidth()) : 1;
+  std::vector<std::uint8_t> pixels = enlargedCell(image, cell, factor);
+  if (pixels.empty()) return;
+  const int width = image.cellWidth() * factor, height = image.cellHeight() * factor;
+  SdlSurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32));
+  // A desktop without icons simply shows none.
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::toggleFullscreen() {

@@ -20,6 +20,7 @@ union SDL_Event;
 namespace zw {
 
 class Gamepads;
+class Image;
 class Screen;
 
 struct WindowOptions {
@@ -48,6 +49,9 @@ class Window {
 
   // Reads every pending event into the key state.
   void pumpEvents();
+
+  // Shows `cell` of `image`, enlarged by a whole factor to about 64 pixels, as the window's icon.
+  void setIcon(const Image& image, int cell);
 
   // Between a window and fullscreen at the desktop's resolution (Alt+Enter and F11 do this).
   void toggleFullscreen();
