@@ -1,6 +1,6 @@
-// zwackel-sim --shot, run as a user would run it: the title screen, a day and a night frame come
-// out as 600 x 600 PNG files that look like what they are, and taking pictures changes nothing
-// in the run itself.
+// zwackel-sim --shot, run as a user would run it: tools/screenshots.sh, the command that makes the
+// README's pictures, still makes the title screen, a day and a night frame as 600 x 600 PNG files
+// that look like what they are, and taking pictures changes nothing in the run itself.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,9 +63,10 @@ class SimShotTest : public ::testing::Test {
   std::string keysPath;
 };
 
-TEST_F(SimShotTest, TitleDayAndNightFramesAsTheCommandMakesThem) {
-  ASSERT_TRUE(runSim("--ticks 1000 --keys " + keysPath + " --shot title:" + out("title.png") +
-                     " --shot 450:" + out("day.png") + " --shot 1000:" + out("night.png")));
+TEST_F(SimShotTest, TitleDayAndNightFramesAsTheReadmesCommandMakesThem) {
+  const std::string command = std::string("SIM=\"") + ZW_SIM_PATH + "\" \"" + ZW_SOURCE_DIR +
+                              "/tools/screenshots.sh\" \"" + dir.path().string() + "\" >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const Picture title(out("title.png"));
   EXPECT_EQ(title.at(5, 595).red, 169) << "the dark red backdrop";
