@@ -2,6 +2,7 @@
 #include "game/command_line.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "game/build_info.h"
@@ -19,10 +20,34 @@ struct Option {
   void (*apply)(GameOptions& options, const std::string& value);
 };
 
+std::string quoted(std::string_view argument) { return "'" + printable(argument) + "'"; }
+
+// A whole number from 1 to kMaxScale, in plain digits.
+int scaleFrom(const std::string& value) {
+  const bool digits =
+      !value.empty() && value.size() <= 2 &&
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int scale = digits ? std::stoi(value) : 0;
+  if (scale < 1 || scale > kMaxScale) {
+    throw UsageError("option '--scale' needs a whole number from 1 to " +
+                     std::to_string(kMaxScale) + ", not " + quoted(value));
+  }
+  return scale;
+}
+
+// The help text of --scale names the largest.
+static_assert(kMaxScale == 8);
+
 // In the order the usage text lists them.
 constexpr Option kOptions[] = {
     {"--data", "DIR", "read gfx.png, tiles.png and map.txt from the folder DIR",
      [](GameOptions& o, const std::string& folder) { o.dataFolder = folder; }},
+    {"--fullscreen", "", "start in fullscreen (Alt+Enter or F11 switches)",
+     [](GameOptions& o, const std::string&) { o.fullscreen = true; }},
+    {"--window", "", "start in a window (the default)",
+     [](GameOptions& o, const std::string&) { o.fullscreen = false; }},
+    {"--scale", "N", "open the window at N times 600 x 600 pixels, N from 1 to 8",
+     [](GameOptions& o, const std::string& value) { o.scale = scaleFrom(value); }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, const std::string&) { o.showHelp = true; }},
     {"--version", "", "show the version and exit",
@@ -35,8 +60,6 @@ const Option* findOption(std::string_view name) {
   }
   return nullptr;
 }
-
-std::string quoted(std::string_view argument) { return "'" + printable(argument) + "'"; }
 
 }  // namespace
 
@@ -92,7 +115,8 @@ std::string usageText() {
         "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.help) + "\n";
   }
   text += std::string(
-              "\nWithout --data the game takes the first folder holding all three files of:\n"
+              "\nWithout --scale the window opens at the largest N that fits the desktop.\n"
+              "Without --data the game takes the first folder holding all three files of:\n"
               "ZWACKEL_DATA, res/ in the working directory, res/ next to the program,\n"
               "../share/zwackel from the program's folder, and\n  ") +
           kInstalledDataFolder + "\n";

@@ -13,7 +13,12 @@ struct GameOptions {
   bool showHelp = false;
   bool showVersion = false;
   std::optional<std::string> dataFolder;  // --data DIR
+  bool fullscreen = false;                // --fullscreen; --window turns it off again
+  std::optional<int> scale;               // --scale N; none: the desktop's size decides
 };
+
+// The largest --scale: eight times the picture is larger than any display.
+inline constexpr int kMaxScale = 8;
 
 // A command line the game cannot follow; the message names the argument, escaped for one line.
 class UsageError : public std::runtime_error {
@@ -21,8 +26,9 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the arguments after the program name in order, as "--name VALUE" or "--name=VALUE";
-// stops at --help or --version. Throws UsageError at the first argument it cannot follow.
+// Reads the arguments after the program name in order, as "--name VALUE" or "--name=VALUE"; a
+// later option overrides an earlier one. Stops at --help or --version. Throws UsageError at the
+// first argument it cannot follow.
 GameOptions parseCommandLine(const std::vector<std::string>& args);
 
 // What --help prints, and what follows the message of a usage error.

@@ -44,6 +44,8 @@ int play(const zw::GameOptions& options) {
   WindowOptions windowOptions;
   windowOptions.pictureWidth = Game::screenWidth;
   windowOptions.pictureHeight = Game::screenHeight;
+  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.scale = options.scale;
   std::unique_ptr<Window> window = Window::open(windowOptions);
   SpriteSheets sheets = loadSpriteSheets(data.folder);
   window->setIcon(*sheets.sprites, kZwackelCells);

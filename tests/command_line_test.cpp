@@ -42,6 +42,34 @@ TEST(CommandLineTest, SetsWhatEachArgumentAsksFor) {
   }
 }
 
+TEST(CommandLineTest, ChoosesHowTheWindowOpens) {
+  const struct {
+    std::vector<std::string> args;
+    bool fullscreen;
+    std::optional<int> scale;
+  } cases[] = {
+      {{}, false, std::nullopt},  // a window as large as the desktop allows
+      {{"--fullscreen"}, true, std::nullopt},
+      {{"--window"}, false, std::nullopt},
+      {{"--fullscreen", "--window"}, false, std::nullopt},  // the later one wins
+      {{"--window", "--fullscreen"}, true, std::nullopt},
+      {{"--scale", "1"}, false, 1},
+      {{"--scale=3"}, false, 3},
+      {{"--scale", "8"}, false, 8},
+      {{"--scale", "08"}, false, 8},
+      {{"--scale", "2", "--scale", "4"}, false, 4},
+      {{"--fullscreen", "--scale", "2"}, true, 2},  // 2x once Alt+Enter leaves fullscreen
+      {{"--scale", "2", "--data", "d", "--fullscreen"}, true, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    GameOptions options = parseCommandLine(c.args);
+    EXPECT_EQ(options.fullscreen, c.fullscreen);
+    EXPECT_EQ(options.scale, c.scale);
+    EXPECT_FALSE(options.showHelp);
+  }
+}
+
 TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
   const struct {
     std::vector<std::string> args;
@@ -58,7 +86,21 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
       {{"--data", ""}, "option '--data' needs a value (DIR)"},
       {{"--data="}, "option '--data' needs a value (DIR)"},
       {{"--help=yes"}, "option '--help' takes no value"},
-      {{"--data", "ok", "--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"--data", "ok", "--full"}, "unknown option '--full'"},
+      {{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
+      {{"--scale"}, "option '--scale' needs a value (N)"},
+      {{"--scale="}, "option '--scale' needs a value (N)"},
+      {{"--scale", "0"}, "option '--scale' needs a whole number from 1 to 8, not '0'"},
+      {{"--scale", "9"}, "option '--scale' needs a whole number from 1 to 8, not '9'"},
+      {{"--scale", "-2"}, "option '--scale' needs a whole number from 1 to 8, not '-2'"},
+      {{"--scale", "+2"}, "option '--scale' needs a whole number from 1 to 8, not '+2'"},
+      {{"--scale", "1.5"}, "option '--scale' needs a whole number from 1 to 8, not '1.5'"},
+      {{"--scale", "2x"}, "option '--scale' needs a whole number from 1 to 8, not '2x'"},
+      {{"--scale", " 2"}, "option '--scale' needs a whole number from 1 to 8, not ' 2'"},
+      {{"--scale", "99999999999"},
+       "option '--scale' needs a whole number from 1 to 8, not '99999999999'"},
+      {{"--scale", "--fullscreen"},
+       "option '--scale' needs a whole number from 1 to 8, not '--fullscreen'"},
       // Control bytes are shown escaped, not sent to the terminal; valid UTF-8 stays readable.
       {{"--\x1b[2Jbogus"}, "unknown option '--\\x1b[2Jbogus'"},
       {{"caf\xc3\xa9\n"}, "unexpected argument 'caf\xc3\xa9\\x0a'"},
@@ -77,9 +119,13 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
 TEST(CommandLineTest, TheUsageTextListsEveryOptionAndTheDataSearch) {
   const std::string usage = usageText();
   EXPECT_THAT(usage, testing::StartsWith("Usage: zwackel [OPTION]...\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --data DIR  read gfx.png, tiles.png and map.txt"));
-  EXPECT_THAT(usage, HasSubstr("\n  --help      show this help and exit\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --version   show the version and exit\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --data DIR    read gfx.png, tiles.png and map.txt"));
+  EXPECT_THAT(usage,
+              HasSubstr("\n  --fullscreen  start in fullscreen (Alt+Enter or F11 switches)\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --window      start in a window (the default)\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --scale N     open the window at N times 600 x 600 pixels"));
+  EXPECT_THAT(usage, HasSubstr("\n  --help        show this help and exit\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --version     show the version and exit\n"));
   EXPECT_THAT(usage, HasSubstr("ZWACKEL_DATA"));
   EXPECT_EQ(usage.back(), '\n');
   for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {

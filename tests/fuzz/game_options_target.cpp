@@ -21,6 +21,7 @@ void parseGameOptionsInput(Input data) {
   try {
     const GameOptions options = parseCommandLine(args);
     if (options.dataFolder && options.dataFolder->empty()) std::abort();
+    if (options.scale && (*options.scale < 1 || *options.scale > kMaxScale)) std::abort();
   } catch (const UsageError& error) {
     // The message is one line whatever the arguments held.
     for (const char* c = error.what(); *c; ++c) {
