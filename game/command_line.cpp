@@ -12,6 +12,20 @@ namespace zw {
 
 namespace {
 
+int parseSpeed(const std::string& text) {
+  int speed = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || speed > kMaxPlaybackSpeed) speed = -1;
+    if (speed < 0) break;
+    speed = speed * 10 + (c - '0');
+  }
+  if (speed < 1 || speed > kMaxPlaybackSpeed) {
+    throw UsageError("bad speed '" + printable(text) + "' (expected a whole number from 1 to " +
+                     std::to_string(kMaxPlaybackSpeed) + ")");
+  }
+  return speed;
+}
+
 struct Option {
   std::string_view name;
   std::string_view valueName;  // empty for an option that takes no value
@@ -48,6 +62,12 @@ constexpr Option kOptions[] = {
      [](GameOptions& o, const std::string&) { o.fullscreen = false; }},
     {"--scale", "N", "open the window at N times 600 x 600 pixels, N from 1 to 8",
      [](GameOptions& o, const std::string& value) { o.scale = scaleFrom(value); }},
+    {"--record", "FILE", "play, and record every game of this run into FILE",
+     [](GameOptions& o, const std::string& file) { o.recordPath = file; }},
+    {"--play", "FILE", "show the games recorded in FILE (Escape ends)",
+     [](GameOptions& o, const std::string& file) { o.playPath = file; }},
+    {"--speed", "N", "with --play: N times as fast (1 to 100)",
+     [](GameOptions& o, const std::string& speed) { o.speed = parseSpeed(speed); }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, const std::string&) { o.showHelp = true; }},
     {"--version", "", "show the version and exit",
@@ -65,6 +85,7 @@ const Option* findOption(std::string_view name) {
 
 GameOptions parseCommandLine(const std::vector<std::string>& args) {
   GameOptions options;
+  bool speedGiven = false;
   for (std::size_t i = 0; i < args.size() && !options.showHelp && !options.showVersion; ++i) {
     const std::string& argument = args[i];
     if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
@@ -91,7 +112,13 @@ GameOptions parseCommandLine(const std::vector<std::string>& args) {
                        std::string(option->valueName) + ")");
     }
     option->apply(options, value);
+    if (name == "--speed") speedGiven = true;
   }
+  if (options.showHelp || options.showVersion) return options;
+  if (options.recordPath && options.playPath) {
+    throw UsageError("--record and --play cannot be used together");
+  }
+  if (speedGiven && !options.playPath) throw UsageError("--speed works only with --play");
   return options;
 }
 

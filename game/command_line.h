@@ -15,10 +15,14 @@ struct GameOptions {
   std::optional<std::string> dataFolder;  // --data DIR
   bool fullscreen = false;                // --fullscreen; --window turns it off again
   std::optional<int> scale;               // --scale N; none: the desktop's size decides
+  std::optional<std::string> recordPath;  // --record FILE
+  std::optional<std::string> playPath;    // --play FILE
+  int speed = 1;                          // --speed N, only with --play
 };
 
 // The largest --scale: eight times the picture is larger than any display.
 inline constexpr int kMaxScale = 8;
+inline constexpr int kMaxPlaybackSpeed = 100;
 
 // A command line the game cannot follow; the message names the argument, escaped for one line.
 class UsageError : public std::runtime_error {

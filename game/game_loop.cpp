@@ -36,22 +36,34 @@ void runTick(Game& game) {
   game.canvas.flip();
 }
 
-// Escape is asked about twice a pass, before it and after clearing; either press ends the loop.
-void runGameLoop(Game& game) {
-  // A player who switches to another window finds the game paused, as Escape would leave it.
-  FocusLossKey pauseOnFocusLoss(game.keyboard, Key::Escape);
+namespace {
+
+// One stretch of the game until Escape. Escape is asked about twice a pass, before it and after
+// clearing; either press ends the stretch.
+void runStretch(Game& game) {
   while (game.keyboard.keyHit(Key::Escape) == 0) {
     game.canvas.cls();
     game.nowTime = game.clock.milliSecs();
     if (game.keyboard.keyHit(Key::Escape) > 0) return;
     if (tickDue(game.lastTickTime, game.nowTime)) {
       game.lastTickTime = game.nowTime;
+      if (game.events) game.events->tickStarting(game);
       runTick(game);
+      if (game.events) game.events->tickEnded(game);
     } else {
       // Nothing is due yet: give the processor back instead of spinning.
       game.clock.idle();
     }
   }
+}
+
+}  // namespace
+
+void runGameLoop(Game& game) {
+  // A player who switches to another window finds the game paused, as Escape would leave it.
+  FocusLossKey pauseOnFocusLoss(game.keyboard, Key::Escape);
+  runStretch(game);
+  if (game.events) game.events->gamePaused(game);
 }
 
 }  // namespace zw

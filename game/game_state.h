@@ -8,6 +8,7 @@
 #include "actors/actor.h"
 #include "actors/contact_grid.h"
 #include "actors/interaction.h"
+#include "game/game_events.h"
 #include "game/settings.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -75,6 +76,9 @@ struct Game {
   // 64 bits: a Sparkle takes an id every few ticks, and 32 bits would run out within weeks of
   // play after a won game.
   std::int64_t nextActorId = 1;
+
+  // Told about new games, resumes and ticks when the run is being recorded; none otherwise.
+  GameEvents* events = nullptr;
 };
 
 // Creates an actor of class T, owned by shared pointers like every actor (the Actor constructor

@@ -1,19 +1,29 @@
 // Zwackel: read the command line, find the data, open the window, load the sheets, build the
 // first world and hand over to the title screen; the program ends when the title screen returns.
+// With --record the run is written down as it is played; with --play a recorded run is shown.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/build_info.h"
 #include "game/command_line.h"
 #include "game/game_state.h"
+#include "game/playback.h"
+#include "game/recorder.h"
+#include "game/recording.h"
 #include "game/sheet_layout.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
+#include "game/watch_recording.h"
 #include "platform/data_folder.h"
+#include "platform/frame_skip_canvas.h"
 #include "platform/printable.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
@@ -21,7 +31,11 @@
 
 namespace {
 
+using namespace zw;
+
 constexpr int kExitUsage = 2;
+constexpr int kExitBadRecording = 2;
+constexpr int kExitReplayDiverged = 1;
 
 // Shows the one line a failure gets. Building the message may itself run out of memory; the
 // line still reaches standard error then.
@@ -34,33 +48,83 @@ int fail(const char* what, const char* detail = "") {
   return 1;
 }
 
-int play(const zw::GameOptions& options) {
-  using namespace zw;
-  const DataFolder data = findDataFolder(dataCandidates(
-      dataSourcesOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder)));
-  for (const std::string& note : data.passedOver) {
-    std::fprintf(stderr, "zwackel: %s\n", note.c_str());
-  }
+// The window as the options ask for it: fullscreen or not, and a chosen size.
+std::unique_ptr<Window> openWindow(const GameOptions& options) {
   WindowOptions windowOptions;
   windowOptions.pictureWidth = Game::screenWidth;
   windowOptions.pictureHeight = Game::screenHeight;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.scale = options.scale;
-  std::unique_ptr<Window> window = Window::open(windowOptions);
-  SpriteSheets sheets = loadSpriteSheets(data.folder);
-  window->setIcon(*sheets.sprites, kZwackelCells);
+  return Window::open(windowOptions);
+}
+
+// The sheets, and the Zwackel from them as the window's icon.
+SpriteSheets loadSheetsAndIcon(Window& window, const std::filesystem::path& data) {
+  SpriteSheets sheets = loadSpriteSheets(data);
+  window.setIcon(*sheets.sprites, kZwackelCells);
+  return sheets;
+}
+
+// The game as the player plays it; with --record every game of the run goes into the file too.
+int play(const GameOptions& options, const std::filesystem::path& data) {
+  std::ofstream file;
+  if (options.recordPath) {
+    file.open(*options.recordPath, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      throw ResourceError("cannot write recording " + *options.recordPath + ": " +
+                          std::strerror(errno));
+    }
+  }
+  std::unique_ptr<Window> window = openWindow(options);
+  SpriteSheets sheets = loadSheetsAndIcon(*window, data);
   GameRandom random;
-  Game game({window->canvas(), window->keyboard(), window->clock(), random});
-  game.mapPath = (data.folder / "map.txt").string();
+  std::optional<Recorder> recorder;
+  if (options.recordPath) recorder.emplace(file, window->keyboard(), random, kVersion);
+  Game game({window->canvas(), recorder ? recorder->keyboard() : window->keyboard(),
+             window->clock(), random});
+  game.mapPath = (data / "map.txt").string();
+  if (recorder) game.events = &*recorder;
   startUp(game, sheets);
+  if (recorder) recorder->startedUp(game);
   runTitleScreen(game);
+  if (recorder && !recorder->finish()) {
+    throw ResourceError("cannot write recording " + *options.recordPath);
+  }
+  return 0;
+}
+
+// --play: the recorded games in the window; the user's keys only end the replay.
+int watch(const GameOptions& options, const std::filesystem::path& data,
+          const Recording& recording) {
+  std::unique_ptr<Window> window = openWindow(options);
+  SpriteSheets sheets = loadSheetsAndIcon(*window, data);
+  FrameSkipCanvas canvas(window->canvas());
+  ScriptedKeyboard recordedKeys;
+  GameRandom random;
+  Game game({canvas, recordedKeys, window->clock(), random});
+  game.mapPath = (data / "map.txt").string();
+  startUp(game, sheets);
+  Playback playback(recording, game, recordedKeys, random);
+  const std::string name = std::filesystem::path(*options.playPath).filename().string();
+  watchRecording(playback,
+                 {canvas, window->keyboard(), window->clock(),
+                  [&window](const std::string& status) { window->setTitle(status); }},
+                 name, options.speed);
+  if (const auto& divergence = playback.divergence()) {
+    std::string where = divergence->tick == 0 ? "at start-up (another map?)"
+                                              : "at tick " + std::to_string(divergence->tick);
+    std::fprintf(stderr, "zwackel: %s:%d: the replay left the recorded game %s\n",
+                 options.playPath->c_str(), divergence->line, where.c_str());
+    return kExitReplayDiverged;
+  }
   return 0;
 }
 
 }  // namespace
 
-// Bad arguments give status 2 with the usage. Every other failure ends the program with one line
-// and status 1, never with an abort: resources name their file, and anything else says what it was.
+// Bad arguments and unreadable recordings give status 2. Every other failure ends the program
+// with one line and status 1, never with an abort: resources name their file, and anything else
+// says what it was.
 int main(int argc, char** argv) {
   using namespace zw;
   GameOptions options;
@@ -79,8 +143,21 @@ int main(int argc, char** argv) {
     std::printf("%s\n", versionText().c_str());
     return 0;
   }
+  // A recording is read whole before any window opens: a bad one is refused, never half shown.
+  std::optional<Recording> recording;
   try {
-    return play(options);
+    if (options.playPath) recording = loadRecording(*options.playPath, kVersion);
+  } catch (const RecordingError& e) {
+    std::fprintf(stderr, "zwackel: %s\n", printable(e.what()).c_str());
+    return kExitBadRecording;
+  }
+  try {
+    const DataFolder data = findDataFolder(dataCandidates(
+        dataSourcesOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder)));
+    for (const std::string& note : data.passedOver) {
+      std::fprintf(stderr, "zwackel: %s\n", note.c_str());
+    }
+    return recording ? watch(options, data.folder, *recording) : play(options, data.folder);
   } catch (const ResourceError& e) {
     return fail(e.what());
   } catch (const std::bad_alloc&) {

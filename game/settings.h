@@ -26,9 +26,10 @@ inline constexpr Settings kPresets[5] = {
     {"2x QuoppSpeed", 100, 60, 599, 300, 300, 2, 1},
 };
 
-// Calls visit(name, value) for each whole-number setting, in the order of the struct.
-template <typename Visit>
-void forEachNumber(const Settings& settings, Visit&& visit) {
+// Calls visit(name, value) for each whole-number setting, in the order of the struct; the value
+// can be changed through a Settings that is not const.
+template <typename SettingsType, typename Visit>
+void forEachNumber(SettingsType& settings, Visit&& visit) {
   visit("personCount", settings.personCount);
   visit("startQuopplers", settings.startQuopplers);
   visit("growthThreshold", settings.growthThreshold);

@@ -95,7 +95,10 @@ void titleScreenPass(Game& game) {
   drawText(game, "Tag/Nacht spiel fuer den Mitternachts-Codewettstreit", 100, 100);
   drawStatus(game);
   // Space resumes a paused game right here; the rest of the pass runs once the game loop returns.
-  if (game.gameActive && game.keyboard.keyDown(Key::Space)) runGameLoop(game);
+  if (game.gameActive && game.keyboard.keyDown(Key::Space)) {
+    if (game.events) game.events->gameResuming(game);
+    runGameLoop(game);
+  }
   canvas.setColor(255, 255, 255);
   for (int level = 1; level <= 5; ++level) {
     if (game.keyboard.keyHit(presetKey(level)) > 0) presetKeyPressed(game, level);
@@ -103,7 +106,9 @@ void titleScreenPass(Game& game) {
   drawPresetBlock(game);
   drawMissionAndTips(game);
   if (game.keyboard.keyDown(Key::Enter)) {
-    startNewGame(game, static_cast<std::uint32_t>(game.clock.milliSecs()));
+    auto seed = static_cast<std::uint32_t>(game.clock.milliSecs());
+    startNewGame(game, seed);
+    if (game.events) game.events->newGameStarted(game, seed);
     runGameLoop(game);
   }
   // The title screen is paced by the display: a new status colour and Zwackel picture for every

@@ -44,6 +44,10 @@ class GameRandom : public Random {
  public:
   GameRandom();
 
+  // The generator's whole state, so that a recording can note where a resumed game goes on.
+  std::uint64_t state() const { return state_; }
+  void restoreState(std::uint64_t state) { state_ = state; }
+
  protected:
   int drawInt(int lo, int hi) override;
   double drawReal(double lo, double hi) override;

@@ -19,8 +19,15 @@ TEST(CommandLineTest, SetsWhatEachArgumentAsksFor) {
     std::vector<std::string> args;
     bool help, version;
     std::optional<std::string> data;
+    std::optional<std::string> record = std::nullopt, play = std::nullopt;
+    int speed = 1;
   } cases[] = {
       {{}, false, false, std::nullopt},
+      {{"--record", "run.zwrec"}, false, false, std::nullopt, "run.zwrec"},
+      {{"--play", "run.zwrec"}, false, false, std::nullopt, std::nullopt, "run.zwrec"},
+      {{"--play=a", "--speed", "8"}, false, false, std::nullopt, std::nullopt, "a", 8},
+      {{"--speed=100", "--play", "a"}, false, false, std::nullopt, std::nullopt, "a", 100},
+      {{"--data", "d", "--play", "a"}, false, false, "d", std::nullopt, "a"},
       {{"--help"}, true, false, std::nullopt},
       {{"--version"}, false, true, std::nullopt},
       {{"--data", "my data"}, false, false, "my data"},
@@ -39,6 +46,9 @@ TEST(CommandLineTest, SetsWhatEachArgumentAsksFor) {
     EXPECT_EQ(options.showHelp, c.help);
     EXPECT_EQ(options.showVersion, c.version);
     EXPECT_EQ(options.dataFolder, c.data);
+    EXPECT_EQ(options.recordPath, c.record);
+    EXPECT_EQ(options.playPath, c.play);
+    EXPECT_EQ(options.speed, c.speed);
   }
 }
 
@@ -101,6 +111,19 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
        "option '--scale' needs a whole number from 1 to 8, not '99999999999'"},
       {{"--scale", "--fullscreen"},
        "option '--scale' needs a whole number from 1 to 8, not '--fullscreen'"},
+      {{"--record"}, "option '--record' needs a value (FILE)"},
+      {{"--play", ""}, "option '--play' needs a value (FILE)"},
+      {{"--record", "a", "--play", "b"}, "--record and --play cannot be used together"},
+      {{"--speed", "2"}, "--speed works only with --play"},
+      {{"--record", "a", "--speed", "2"}, "--speed works only with --play"},
+      {{"--play", "a", "--speed", "0"}, "bad speed '0' (expected a whole number from 1 to 100)"},
+      {{"--play", "a", "--speed", "101"},
+       "bad speed '101' (expected a whole number from 1 to 100)"},
+      {{"--play", "a", "--speed", "99999999999"},
+       "bad speed '99999999999' (expected a whole number from 1 to 100)"},
+      {{"--play", "a", "--speed", "1.5"},
+       "bad speed '1.5' (expected a whole number from 1 to 100)"},
+      {{"--play", "a", "--speed", "-2"}, "bad speed '-2' (expected a whole number from 1 to 100)"},
       // Control bytes are shown escaped, not sent to the terminal; valid UTF-8 stays readable.
       {{"--\x1b[2Jbogus"}, "unknown option '--\\x1b[2Jbogus'"},
       {{"caf\xc3\xa9\n"}, "unexpected argument 'caf\xc3\xa9\\x0a'"},
@@ -119,13 +142,16 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
 TEST(CommandLineTest, TheUsageTextListsEveryOptionAndTheDataSearch) {
   const std::string usage = usageText();
   EXPECT_THAT(usage, testing::StartsWith("Usage: zwackel [OPTION]...\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --data DIR    read gfx.png, tiles.png and map.txt"));
+  EXPECT_THAT(usage, HasSubstr("\n  --data DIR     read gfx.png, tiles.png and map.txt"));
+  EXPECT_THAT(usage, HasSubstr("\n  --record FILE  play, and record every game of this run"));
+  EXPECT_THAT(usage, HasSubstr("\n  --play FILE    show the games recorded in FILE"));
+  EXPECT_THAT(usage, HasSubstr("\n  --speed N      with --play: N times as fast"));
   EXPECT_THAT(usage,
-              HasSubstr("\n  --fullscreen  start in fullscreen (Alt+Enter or F11 switches)\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --window      start in a window (the default)\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --scale N     open the window at N times 600 x 600 pixels"));
-  EXPECT_THAT(usage, HasSubstr("\n  --help        show this help and exit\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --version     show the version and exit\n"));
+              HasSubstr("\n  --fullscreen   start in fullscreen (Alt+Enter or F11 switches)\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --window       start in a window (the default)\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --scale N      open the window at N times 600 x 600 pixels"));
+  EXPECT_THAT(usage, HasSubstr("\n  --help         show this help and exit\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --version      show the version and exit\n"));
   EXPECT_THAT(usage, HasSubstr("ZWACKEL_DATA"));
   EXPECT_EQ(usage.back(), '\n');
   for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {

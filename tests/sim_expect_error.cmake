@@ -1,14 +1,42 @@
 # Runs zwackel-sim on bad input and checks the failure: exit status 2 (or STATUS), one line on
 # standard error, nothing on standard output and no trace file, whether the trace goes to a file
 # or to standard output. KEYS_TEXT, when given, is written to a key script that is passed with
-# --keys ("\n" separates its lines); MEMORY_LIMIT_KB, when given, caps the simulator's address
-# space. Called as: cmake -DSIM=... -DARGS=... -DWORK=... -P this file
+# --keys ("\n" separates its lines); PLAY_EDIT (below) plays a damaged recording instead;
+# MEMORY_LIMIT_KB, when given, caps the simulator's address space.
+# Called as: cmake -DSIM=... -DARGS=... -DWORK=... -P this file
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 file(MAKE_DIRECTORY "${WORK}")
 if(DEFINED KEYS_TEXT)
   string(REPLACE "\\n" "\n" text "${KEYS_TEXT}")
   file(WRITE "${WORK}/script.keys" "${text}")
   list(PREPEND args --keys "${WORK}/script.keys")
+endif()
+# PLAY_EDIT, when given, is an edit "LINE:TEXT" of the recording GOLDEN_RECORDING: line LINE
+# becomes TEXT (TEXT "-" removes the line, LINE "last" is the last line, LINE 0 leaves the
+# lines as they are but cuts the file off in its last line), and the
+# result is played with --play.
+if(DEFINED PLAY_EDIT)
+  file(STRINGS "${GOLDEN_RECORDING}" recording)
+  string(FIND "${PLAY_EDIT}" ":" colon)
+  string(SUBSTRING "${PLAY_EDIT}" 0 ${colon} editLine)
+  math(EXPR colon "${colon} + 1")
+  string(SUBSTRING "${PLAY_EDIT}" ${colon} -1 editText)
+  if(editLine STREQUAL "last")
+    list(LENGTH recording editLine)
+  endif()
+  if(editLine EQUAL 0)
+    list(JOIN recording "\n" text)
+  else()
+    math(EXPR index "${editLine} - 1")
+    list(REMOVE_AT recording ${index})
+    if(NOT editText STREQUAL "-")
+      list(INSERT recording ${index} "${editText}")
+    endif()
+    list(JOIN recording "\n" text)
+    string(APPEND text "\n")
+  endif()
+  file(WRITE "${WORK}/played.zwrec" "${text}")
+  list(PREPEND args --play "${WORK}/played.zwrec")
 endif()
 if(NOT DEFINED STATUS)
   set(STATUS 2)

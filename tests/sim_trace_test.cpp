@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "actors/detached_actors.h"
 #include "actors/quoppler.h"
 #include "actors/sparkle.h"
 #include "support/test_game.h"

@@ -198,6 +198,10 @@ void Window::windowEvent(const SDL_Event& event) {
   }
 }
 
+void Window::setTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
 void Window::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

@@ -42,6 +42,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   Canvas& canvas();
+  // The game itself sets no title; a replay says in it what is playing.
+  void setTitle(const std::string& title);
   Keyboard& keyboard() { return keyboard_; }
   Clock& clock() { return clock_; }
   // How the picture reaches the window (for tests that look at what it shows).

@@ -6,11 +6,13 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/build_info.h"
+#include "game/recording.h"
 #include "platform/data_folder.h"
 #include "platform/printable.h"
 #include "platform/resource_error.h"
@@ -23,14 +25,37 @@
 
 namespace {
 
+using namespace zw;
 using namespace zw::sim;
 
-void printSummary(const RunSummary& summary) {
+std::string hex16(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, value);
+  return text;
+}
+
+// A replay adds the fingerprint of the state it ended in.
+void printSummary(const RunSummary& summary, const std::optional<PlaybackResult>& played) {
   double rate = summary.seconds > 0 ? double(summary.ticks) / summary.seconds : 0.0;
-  std::printf("ticks=%" PRIu64
-              " seconds=%.3f ticks_per_second=%.1f actors=%zu quopplers=%d day=%d\n",
+  std::printf("ticks=%" PRIu64 " seconds=%.3f ticks_per_second=%.1f actors=%zu quopplers=%d day=%d",
               summary.ticks, summary.seconds, rate, summary.actors, summary.quopplersOnMap,
               summary.dayCount);
+  if (played) std::printf(" fingerprint=%s", hex16(played->fingerprint).c_str());
+  std::printf("\n");
+}
+
+// The replay's verdict: silent when it ended where the recorded game did.
+int judge(const PlaybackResult& result, const Recording& recording, const std::string& path) {
+  if (!result.divergence) return 0;
+  const Divergence& d = *result.divergence;
+  std::string where = d.tick == 0 ? "at start-up (another map or another build?)"
+                                  : "at tick " + std::to_string(d.tick);
+  std::fprintf(stderr,
+               "zwackel-sim: %s:%d: the replay left the recorded game %s; final fingerprint %s, "
+               "recorded %s\n",
+               printable(path).c_str(), d.line, where.c_str(), hex16(result.fingerprint).c_str(),
+               hex16(recording.finalFingerprint).c_str());
+  return kExitDiverged;
 }
 
 // The game's own messages may run over several lines (the folders the data search tried); the
@@ -64,6 +89,8 @@ int run(const char* argv0, const std::vector<std::string>& args) {
   // Opened now, read as the ticks go: a bad line is reported when its tick comes, and as the
   // trace is held back until the end, a failed run still writes nothing.
   KeyScript script = options.keysPath ? loadKeyScript(*options.keysPath) : KeyScript();
+  std::optional<Recording> recording;
+  if (options.playPath) recording = loadRecording(*options.playPath, kVersion);
 
   std::unique_ptr<TraceOutput> output;
   std::unique_ptr<TraceWriter> writer;
@@ -73,12 +100,14 @@ int run(const char* argv0, const std::vector<std::string>& args) {
   }
   // Large: the whole game with its actors lives in it.
   auto simulation = std::make_unique<Simulation>(options, script, writer.get(), dataFolder);
-  RunSummary summary = simulation->run();
+  std::optional<PlaybackResult> played;
+  if (recording) played = simulation->play(*recording);
+  RunSummary summary = played ? played->summary : simulation->run();
   if (writer && writer->failed())
     throw SimError("cannot write trace " + zw::printable(*options.tracePath));
   if (output) output->commit();
-  if (!options.quiet && !options.traceToStdout()) printSummary(summary);
-  return 0;
+  if (!options.quiet && !options.traceToStdout()) printSummary(summary, played);
+  return played ? judge(*played, *recording, *options.playPath) : 0;
 }
 
 }  // namespace
@@ -93,6 +122,9 @@ int main(int argc, char** argv) {
     return kExitBadInput;
   } catch (const zw::ResourceError& e) {
     std::fprintf(stderr, "zwackel-sim: %s\n", oneLine(e.what()).c_str());
+    return kExitBadInput;
+  } catch (const zw::RecordingError& e) {
+    std::fprintf(stderr, "zwackel-sim: %s\n", zw::printable(e.what()).c_str());
     return kExitBadInput;
   } catch (const std::bad_alloc&) {
     std::fputs("zwackel-sim: out of memory\n", stderr);

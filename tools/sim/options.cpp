@@ -49,6 +49,8 @@ Shot parseShot(const std::string& text) {
 
 SimOptions parseOptions(const std::vector<std::string>& args) {
   SimOptions options;
+  // A recording says everything about the run; these options would contradict it.
+  std::string scriptedRunOption;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option == "--quiet") {
@@ -60,6 +62,10 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       return args[++i];
     };
     constexpr std::uint64_t kMax32 = std::numeric_limits<std::uint32_t>::max();
+    for (const char* scripted :
+         {"--preset", "--seed", "--ticks", "--keys", "--persons", "--quopplers"}) {
+      if (option == scripted) scriptedRunOption = option;
+    }
     if (option == "--map") {
       options.mapPath = value();
       if (options.mapPath->empty()) throw SimError("empty file name for --map");
@@ -96,12 +102,15 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     } else if (option == "--trace") {
       options.tracePath = value();
       if (options.tracePath->empty()) throw SimError("empty file name for --trace");
+    } else if (option == "--play") {
+      options.playPath = value();
+      if (options.playPath->empty()) throw SimError("empty file name for --play");
     } else if (option == "--shot") {
       options.shots.push_back(parseShot(value()));
     } else {
       throw SimError("unknown argument '" + printable(option) +
                      "' (options: --data --map --preset --seed --ticks --keys --persons"
-                     " --quopplers --trace --contacts --shot --quiet)");
+                     " --quopplers --play --trace --contacts --shot --quiet)");
     }
   }
   for (const Shot& shot : options.shots) {
@@ -109,6 +118,10 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       throw SimError("--shot of tick " + std::to_string(*shot.tick) + " beyond --ticks " +
                      std::to_string(options.ticks));
     }
+  }
+  if (options.playPath && !scriptedRunOption.empty()) {
+    throw SimError("--play cannot be combined with " + scriptedRunOption +
+                   " (the recording decides the run)");
   }
   return options;
 }

@@ -28,6 +28,7 @@ struct SimOptions {
   std::optional<std::string> keysPath;
   std::optional<int> persons;
   std::optional<int> quopplers;
+  std::optional<std::string> playPath;   // a recording to replay instead of a scripted run
   std::optional<std::string> tracePath;  // "-" is standard output
   std::vector<Shot> shots;               // every --shot, in the order given
   bool quiet = false;

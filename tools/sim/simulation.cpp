@@ -64,10 +64,38 @@ RunSummary Simulation::run() {
   auto started = std::chrono::steady_clock::now();
   for (std::uint64_t tick = 1; tick <= options_.ticks; ++tick) runOneTick(tick);
   std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  return summarise(options_.ticks, elapsed.count());
+}
 
+PlaybackResult Simulation::play(const Recording& recording) {
+  startUp(game_, sheets_);
+  if (trace_) trace_->writeReset(game_, 0);
+  Playback playback(recording, game_, keyboard_, random_, trace_ ? this : nullptr);
+  auto started = std::chrono::steady_clock::now();
+  while (playback.next() != Playback::Step::End) {
+  }
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  PlaybackResult result;
+  result.summary = summarise(playback.ticksRun(), elapsed.count());
+  result.fingerprint = playback.finalFingerprint();
+  result.divergence = playback.divergence();
+  return result;
+}
+
+void Simulation::worldReset(const Game& game, int gameNumber) {
+  trace_->writeReset(game, gameNumber);
+}
+
+void Simulation::tickStarting(const Game& game) { trace_->startTick(game); }
+
+void Simulation::tickEnded(const Game& game, int gameNumber, std::uint64_t tick) {
+  trace_->writeTick(game, gameNumber, tick);
+}
+
+RunSummary Simulation::summarise(std::uint64_t ticks, double seconds) const {
   RunSummary summary;
-  summary.ticks = options_.ticks;
-  summary.seconds = elapsed.count();
+  summary.ticks = ticks;
+  summary.seconds = seconds;
   summary.actors = game_.actors.count();
   summary.quopplersOnMap = game_.quopplersOnMap;
   summary.dayCount = game_.daytime.dayCount;

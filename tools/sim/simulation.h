@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "game/game_state.h"
+#include "game/playback.h"
 #include "game/startup.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
@@ -26,7 +28,14 @@ struct RunSummary {
   int dayCount = 0;
 };
 
-class Simulation {
+// How a replayed recording ended.
+struct PlaybackResult {
+  RunSummary summary;
+  std::uint64_t fingerprint = 0;  // of the final state
+  std::optional<Divergence> divergence;
+};
+
+class Simulation : private Playback::Watcher {
  public:
   // `trace` may be none; then no draws are recorded and no records written. Pictures are drawn
   // with the sprite and tile sheets of `dataFolder`; a run without pictures needs none.
@@ -37,12 +46,18 @@ class Simulation {
   // Runs everything; a map that cannot be read at a reset throws ResourceError, a picture that
   // cannot be written SimError.
   RunSummary run();
+  // Replays a recording instead of the seed and key script; the same start-up and trace.
+  PlaybackResult play(const Recording& recording);
 
   const Game& game() const { return game_; }
 
  private:
   void startGame();
   void runOneTick(std::uint64_t tick);
+  void worldReset(const Game& game, int gameNumber) override;
+  void tickStarting(const Game& game) override;
+  void tickEnded(const Game& game, int gameNumber, std::uint64_t tick) override;
+  RunSummary summarise(std::uint64_t ticks, double seconds) const;
 
   const SimOptions& options_;
   KeyScript& script_;

@@ -2,9 +2,9 @@
 // holds it, and it can still act on the game through them, so those are traced as well.
 #include "tools/sim/trace_state.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <vector>
 
+#include "actors/detached_actors.h"
 #include "game/game_state.h"
 #include "tools/sim/json_text.h"
 
@@ -37,33 +37,6 @@ std::vector<const Actor*> listedActors(const Game& game) {
 }
 
 }  // namespace
-
-std::vector<const Actor*> detachedActors(const Game& game) {
-  std::vector<const Actor*> listed = listedActors(game);
-  std::vector<const Actor*> inList = listed;
-  std::sort(inList.begin(), inList.end());
-  auto isListed = [&](const Actor* a) {
-    return std::binary_search(inList.begin(), inList.end(), a);
-  };
-
-  std::vector<const Actor*> pending;
-  pending.push_back(game.focusActor.get());
-  for (const Actor* actor : listed) pending.push_back(actor->contact.get());
-
-  std::vector<const Actor*> detached;
-  std::unordered_set<const Actor*> seen;
-  while (!pending.empty()) {
-    const Actor* actor = pending.back();
-    pending.pop_back();
-    if (!actor || isListed(actor)) continue;
-    if (!seen.insert(actor).second) continue;
-    detached.push_back(actor);
-    pending.push_back(actor->contact.get());
-  }
-  std::sort(detached.begin(), detached.end(),
-            [](const Actor* a, const Actor* b) { return a->id < b->id; });
-  return detached;
-}
 
 void appendActor(std::string& out, const Actor& actor) {
   out += '[';

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace zw {
 struct Game;
@@ -11,10 +10,6 @@ class Actor;
 }  // namespace zw
 
 namespace zw::sim {
-
-// Actors outside the list that the focus or a contact names, followed through their own
-// contacts, sorted by id.
-std::vector<const Actor*> detachedActors(const Game& game);
 
 // [id, class, kind, x, y, animFrame, reach, contact, heading, diamonds, stepsLeft, speed]
 void appendActor(std::string& out, const Actor& actor);

@@ -1,0 +1,74 @@
+// Plays a recording into a game: the same start-up, the same new games, the generator set where
+// each resumed game went on, and every tick with the keys it read. Each tick's fingerprint is
+// compared with the recorded one, so a replay that goes its own way says where it began to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/recording.h"
+
+namespace zw {
+
+struct Game;
+class GameRandom;
+class ScriptedKeyboard;
+
+// Where a replay first left the recorded game: after tick `tick` (0: already at start-up),
+// recorded on line `line`.
+struct Divergence {
+  std::uint64_t tick = 0;
+  int line = 0;
+};
+
+class Playback {
+ public:
+  // Whoever wants to see every reset and every tick of the replay (the simulator's trace).
+  class Watcher {
+   public:
+    virtual ~Watcher() = default;
+    virtual void worldReset(const Game& game, int gameNumber) = 0;
+    virtual void tickStarting(const Game& game) = 0;
+    virtual void tickEnded(const Game& game, int gameNumber, std::uint64_t tick) = 0;
+  };
+
+  enum class Step { Tick, Pause, End };
+
+  // `game` must read `keys` and draw from `random`, and have been started up (startUp).
+  Playback(const Recording& recording, Game& game, ScriptedKeyboard& keys, GameRandom& random,
+           Watcher* watcher = nullptr);
+
+  // Applies what the recording holds up to its next tick, pause or end; a tick is run as the
+  // game loop runs it (clear, then the tick).
+  Step next();
+  // True when the tick that next() runs next is the last one before a pause or the end.
+  bool nextTickEndsStretch() const;
+
+  std::uint64_t ticksRun() const { return ticks_; }
+  int gamesStarted() const { return games_; }
+  bool ended() const { return ended_; }
+  // The first tick whose state differs from the recorded one, if any.
+  const std::optional<Divergence>& divergence() const { return divergence_; }
+  // The fingerprint of the state the recording ended in, as replayed.
+  std::uint64_t finalFingerprint() const { return lastFingerprint_; }
+  // True once ended and the final state is the recorded one.
+  bool matches() const { return ended_ && !divergence_; }
+
+ private:
+  void runTickEntry(const RecordedEntry& entry);
+  void noteDivergence(std::uint64_t tick, int line);
+
+  const Recording& recording_;
+  Game& game_;
+  ScriptedKeyboard& keys_;
+  GameRandom& random_;
+  Watcher* watcher_;
+  std::size_t position_ = 0;
+  std::uint64_t ticks_ = 0;
+  int games_ = 0;
+  std::uint64_t lastFingerprint_ = 0;
+  std::optional<Divergence> divergence_;
+  bool ended_ = false;
+};
+
+}  // namespace zw

@@ -1,0 +1,93 @@
+// The recorder listens to the title screen and the game loop, and stands between the game and its
+// keyboard during ticks.
+#include "game/recorder.h"
+
+#include "game/fingerprint.h"
+#include "game/game_state.h"
+#include "platform/random.h"
+
+namespace zw {
+
+namespace {
+
+bool* heldSlot(TickKeys& keys, Key key, unsigned& bit) {
+  switch (key) {
+    case Key::W:
+      bit = 1;
+      return &keys.w;
+    case Key::A:
+      bit = 2;
+      return &keys.a;
+    case Key::S:
+      bit = 4;
+      return &keys.s;
+    case Key::D:
+      bit = 8;
+      return &keys.d;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+bool Recorder::NotingKeyboard::keyDown(Key key) {
+  bool down = inner_.keyDown(key);
+  unsigned bit = 0;
+  if (bool* slot = heldSlot(read, key, bit); inTick && slot && !(asked & bit)) {
+    *slot = down;
+    asked |= bit;
+  }
+  return down;
+}
+
+int Recorder::NotingKeyboard::keyHit(Key key) {
+  int presses = inner_.keyHit(key);
+  if (inTick && key == Key::Space) read.spacePresses += presses;
+  return presses;
+}
+
+Recorder::Recorder(std::ostream& out, Keyboard& keyboard, const GameRandom& random,
+                   std::string_view gameVersion)
+    : out_(out), notingKeyboard_(keyboard), random_(random), gameVersion_(gameVersion) {}
+
+void Recorder::write(const std::string& text) { out_ << text; }
+
+void Recorder::startedUp(const Game& game) {
+  lastFingerprint_ = fingerprint(game);
+  write(headerLines(gameVersion_, lastFingerprint_));
+}
+
+void Recorder::newGameStarted(const Game& game, std::uint32_t seed) {
+  write(newGameLines(seed, game.settings));
+  lastFingerprint_ = fingerprint(game);
+}
+
+void Recorder::gameResuming(const Game&) { write(resumeLine(random_.state())); }
+
+void Recorder::tickStarting(const Game&) {
+  notingKeyboard_.inTick = true;
+  notingKeyboard_.read = {};
+  notingKeyboard_.asked = 0;
+}
+
+void Recorder::tickEnded(const Game& game) {
+  notingKeyboard_.inTick = false;
+  lastFingerprint_ = fingerprint(game);
+  ++ticks_;
+  write(tickLine(notingKeyboard_.read, tickCheck(lastFingerprint_)));
+}
+
+void Recorder::gamePaused(const Game&) {
+  write(pauseLine());
+  // A game that ends unexpectedly keeps everything up to the last time the player left it.
+  out_.flush();
+}
+
+bool Recorder::finish() {
+  write(endLine(ticks_, lastFingerprint_));
+  out_.flush();
+  return bool(out_);
+}
+
+}  // namespace zw

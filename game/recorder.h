@@ -1,0 +1,69 @@
+// Records a run of the game as it is played: the start-up world, every new game with its seed
+// and settings, where each resumed game's random numbers went on, and what every tick read from
+// the keyboard, with a short fingerprint after each tick (format: docs/recording.md).
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "game/game_events.h"
+#include "game/recording.h"
+#include "platform/keyboard.h"
+
+namespace zw {
+
+class GameRandom;
+
+class Recorder : public GameEvents {
+ public:
+  // `keyboard` is the one the game would use and `random` the game's generator. Lines go to
+  // `out` as they happen.
+  Recorder(std::ostream& out, Keyboard& keyboard, const GameRandom& random,
+           std::string_view gameVersion);
+
+  // The keyboard to give the game: it answers as the real one does and, during a tick, notes
+  // what the rules read.
+  Keyboard& keyboard() { return notingKeyboard_; }
+
+  // Writes the head of the recording; call right after start-up.
+  void startedUp(const Game& game);
+  // Writes the end line. False when anything could not be written.
+  bool finish();
+
+  void newGameStarted(const Game& game, std::uint32_t seed) override;
+  void gameResuming(const Game& game) override;
+  void tickStarting(const Game& game) override;
+  void tickEnded(const Game& game) override;
+  void gamePaused(const Game& game) override;
+
+ private:
+  // Passes every question on; in a tick it keeps the first answer for each walking key and adds
+  // up the space-bar presses taken.
+  class NotingKeyboard : public Keyboard {
+   public:
+    explicit NotingKeyboard(Keyboard& inner) : inner_(inner) {}
+    bool keyDown(Key key) override;
+    int keyHit(Key key) override;
+    int pendingHits(Key key) const override { return inner_.pendingHits(key); }
+
+    bool inTick = false;
+    TickKeys read;
+    unsigned asked = 0;  // walking keys already answered in this tick, one bit each
+
+   private:
+    Keyboard& inner_;
+  };
+
+  void write(const std::string& text);
+
+  std::ostream& out_;
+  NotingKeyboard notingKeyboard_;
+  const GameRandom& random_;
+  std::string gameVersion_;
+  std::uint64_t ticks_ = 0;
+  std::uint64_t lastFingerprint_ = 0;
+};
+
+}  // namespace zw

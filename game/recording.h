@@ -1,0 +1,75 @@
+// Recorded games: the text format that holds everything needed to replay a run exactly (see
+// docs/recording.md), its lines as the recorder writes them, and the reader that checks a file
+// line by line before anything of it is played.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/settings.h"
+
+namespace zw {
+
+class KeyState;
+
+inline constexpr int kRecordingFormat = 1;
+
+// What the rules read from the keyboard in one tick: the walking keys held and the space-bar
+// presses taken.
+struct TickKeys {
+  bool w = false, a = false, s = false, d = false;
+  int spacePresses = 0;
+
+  bool operator==(const TickKeys&) const = default;
+};
+
+// Makes `keys` answer as the recorded tick read: the walking keys held or not, and the
+// presses of the space bar counted.
+void holdAndPress(const TickKeys& tick, KeyState& keys);
+
+struct RecordedEntry {
+  enum class Kind { NewGame, Resume, Tick, Pause };
+  Kind kind = Kind::Tick;
+  int line = 0;                   // line in the file, for messages
+  std::uint32_t seed = 0;         // NewGame: what Enter seeded the generator with
+  Settings settings;              // NewGame: the values in force when the world was built
+  std::uint64_t randomState = 0;  // Resume: the generator's state as the game went on
+  TickKeys keys;                  // Tick
+  std::uint16_t check = 0;        // Tick: the short fingerprint after the tick
+};
+
+struct Recording {
+  std::string gameVersion;
+  std::uint64_t startUpFingerprint = 0;
+  std::vector<RecordedEntry> entries;
+  std::uint64_t ticks = 0;
+  std::uint64_t finalFingerprint = 0;  // after the last tick (or the last new world)
+  int endLine = 0;
+};
+
+// A file that cannot be replayed; the message names the file and the line.
+class RecordingError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The lines of the format, each with its newline.
+std::string headerLines(std::string_view gameVersion, std::uint64_t startUpFingerprint);
+std::string newGameLines(std::uint32_t seed, const Settings& settings);
+std::string resumeLine(std::uint64_t randomState);
+std::string tickLine(const TickKeys& keys, std::uint16_t check);
+std::string pauseLine();
+std::string endLine(std::uint64_t ticks, std::uint64_t finalFingerprint);
+
+// Reads a whole recording; `name` goes into the messages. Throws RecordingError at the first
+// line that is wrong, and for a recording made by another version than `gameVersion`.
+Recording parseRecording(std::string_view text, const std::string& name,
+                         std::string_view gameVersion);
+
+// Reads and parses a file; throws RecordingError also when it cannot be read.
+Recording loadRecording(const std::string& path, std::string_view gameVersion);
+
+}  // namespace zw
