@@ -1,10 +1,12 @@
 // What a game tick costs at growing populations, and what its parts cost: the interaction pass
-// with the grid and with the brute-force reference side by side, and the daytime growth scan.
+// with the grid and with the brute-force reference side by side, the daytime growth scan, and
+// the fingerprint a recording takes after every tick.
 #include <benchmark/benchmark.h>
 
 #include "actors/interaction.h"
 #include "allocation_count.h"
 #include "bench_game.h"
+#include "game/fingerprint.h"
 #include "game/game_loop.h"
 #include "world/growth.h"
 
@@ -58,6 +60,13 @@ void BM_DaytimeGrowth(benchmark::State& state) {
   for (auto _ : state) daytimeGrowth(bench.game);
 }
 BENCHMARK(BM_DaytimeGrowth)->Unit(benchmark::kMicrosecond);
+
+// What recording or replaying adds to every tick.
+void BM_Fingerprint(benchmark::State& state) {
+  HeadlessGame bench(int(state.range(0)), ContactSearch::Grid);
+  for (auto _ : state) benchmark::DoNotOptimize(fingerprint(bench.game));
+}
+BENCHMARK(BM_Fingerprint)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zw::bench
