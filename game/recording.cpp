@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/keyboard.h"
+#include "platform/printable.h"
 
 namespace zw {
 
@@ -155,7 +156,7 @@ class Reader {
            std::to_string(kRecordingFormat) + "')");
     }
     if (w[1] != std::to_string(kRecordingFormat)) {
-      fail("recording format '" + std::string(w[1]).substr(0, 20) + "'; this game reads format " +
+      fail("recording format '" + printable(w[1].substr(0, 20)) + "'; this game reads format " +
            std::to_string(kRecordingFormat));
     }
   }
@@ -165,12 +166,8 @@ class Reader {
       fail("expected 'game' and the version that made the recording");
     }
     if (w[1] != gameVersion_) {
-      std::string made(w[1].substr(0, 40));
-      for (char& c : made) {
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
-      }
-      fail("recorded by zwackel " + made + "; this is zwackel " + std::string(gameVersion_) +
-           ", and a recording plays only in the version that made it");
+      fail("recorded by zwackel " + printable(w[1].substr(0, 40)) + "; this is zwackel " +
+           std::string(gameVersion_) + ", and a recording plays only in the version that made it");
     }
     recording_.gameVersion = std::string(w[1]);
   }

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
                                            TargetCase{"map", readMapInput},
                                            TargetCase{"key_script", parseKeyScriptInput},
                                            TargetCase{"sim_options", parseSimOptionsInput},
-                                           TargetCase{"game_options", parseGameOptionsInput}),
+                                           TargetCase{"game_options", parseGameOptionsInput},
+                                           TargetCase{"recording", parseRecordingInput}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,5 +21,7 @@ void parseKeyScriptInput(Input data);
 void parseSimOptionsInput(Input data);
 // The game's command line, the arguments separated by zero bytes.
 void parseGameOptionsInput(Input data);
+// A recorded game, read whole.
+void parseRecordingInput(Input data);
 
 }  // namespace zw::fuzz

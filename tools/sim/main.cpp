@@ -2,8 +2,8 @@
 // a trace of every tick, and reports how fast the ticks ran.
 #include <cinttypes>
 #include <cstdio>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
