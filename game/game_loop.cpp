@@ -47,9 +47,9 @@ void runStretch(Game& game) {
     if (game.keyboard.keyHit(Key::Escape) > 0) return;
     if (tickDue(game.lastTickTime, game.nowTime)) {
       game.lastTickTime = game.nowTime;
-      if (game.events) game.events->tickStarting(game);
+      if (game.listener) game.listener->tickStarting(game);
       runTick(game);
-      if (game.events) game.events->tickEnded(game);
+      if (game.listener) game.listener->tickEnded(game);
     } else {
       // Nothing is due yet: give the processor back instead of spinning.
       game.clock.idle();
@@ -63,7 +63,7 @@ void runGameLoop(Game& game) {
   // A player who switches to another window finds the game paused, as Escape would leave it.
   FocusLossKey pauseOnFocusLoss(game.keyboard, Key::Escape);
   runStretch(game);
-  if (game.events) game.events->gamePaused(game);
+  if (game.listener) game.listener->gamePaused(game);
 }
 
 }  // namespace zw

@@ -8,7 +8,7 @@
 #include "actors/actor.h"
 #include "actors/contact_grid.h"
 #include "actors/interaction.h"
-#include "game/game_events.h"
+#include "game/run_listener.h"
 #include "game/settings.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -78,7 +78,7 @@ struct Game {
   std::int64_t nextActorId = 1;
 
   // Told about new games, resumes and ticks when the run is being recorded; none otherwise.
-  GameEvents* events = nullptr;
+  RunListener* listener = nullptr;
 };
 
 // Creates an actor of class T, owned by shared pointers like every actor (the Actor constructor

@@ -83,7 +83,7 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
   Game game({window->canvas(), recorder ? recorder->keyboard() : window->keyboard(),
              window->clock(), random});
   game.mapPath = (data / "map.txt").string();
-  if (recorder) game.events = &*recorder;
+  if (recorder) game.listener = &*recorder;
   startUp(game, sheets);
   if (recorder) recorder->startedUp(game);
   runTitleScreen(game);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_events.h"
+#include "game/run_listener.h"
 #include "game/recording.h"
 #include "platform/keyboard.h"
 
@@ -16,7 +16,7 @@ namespace zw {
 
 class GameRandom;
 
-class Recorder : public GameEvents {
+class Recorder : public RunListener {
  public:
   // `keyboard` is the one the game would use and `random` the game's generator. Lines go to
   // `out` as they happen.

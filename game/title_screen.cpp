@@ -96,7 +96,7 @@ void titleScreenPass(Game& game) {
   drawStatus(game);
   // Space resumes a paused game right here; the rest of the pass runs once the game loop returns.
   if (game.gameActive && game.keyboard.keyDown(Key::Space)) {
-    if (game.events) game.events->gameResuming(game);
+    if (game.listener) game.listener->gameResuming(game);
     runGameLoop(game);
   }
   canvas.setColor(255, 255, 255);
@@ -108,7 +108,7 @@ void titleScreenPass(Game& game) {
   if (game.keyboard.keyDown(Key::Enter)) {
     auto seed = static_cast<std::uint32_t>(game.clock.milliSecs());
     startNewGame(game, seed);
-    if (game.events) game.events->newGameStarted(game, seed);
+    if (game.listener) game.listener->newGameStarted(game, seed);
     runGameLoop(game);
   }
   // The title screen is paced by the display: a new status colour and Zwackel picture for every

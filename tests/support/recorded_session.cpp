@@ -55,7 +55,7 @@ void FrameHashCanvas::flip() {
 
 RecordedSession::RecordedSession(const std::string& mapPath) {
   game.mapPath = mapPath;
-  game.events = &recorder;
+  game.listener = &recorder;
   clock.now = 1000;
   clock.step = 40;  // every pass of the game loop is due for a tick
   canvas.tickOf = [this] { return ++ticks; };

@@ -8,9 +8,9 @@ namespace zw {
 
 struct Game;
 
-class GameEvents {
+class RunListener {
  public:
-  virtual ~GameEvents() = default;
+  virtual ~RunListener() = default;
   // Enter on the title screen has seeded the generator and built the new world.
   virtual void newGameStarted(const Game& game, std::uint32_t seed) = 0;
   // Space on the title screen is about to resume the paused game.
