@@ -46,6 +46,7 @@ void reactToContact(Person& p, Game& game) {
     } else {
       replaceWith<Quoppler>(game, p);
       game.tickerText = "Einen hats erwischt: quoppeD :(";
+      noteInView(game, GameEvent::VillagerInfected, p.x, p.y);
     }
   } else if (other->kind == ActorKind::Player) {
     // Walks on the way the Player goes, or turns round while the Player has not moved yet.
@@ -117,6 +118,7 @@ void gatherDiamond(Person& p, Game& game) {
     game.tickerText = "Jemand wurde Unquopped! :)";
     replaceWith<Person>(game, p);
     Sparkle::spawnAt(game, p.x, p.y);
+    noteInView(game, GameEvent::VillagerCured, p.x, p.y);
   } else {
     ++p.diamonds;
   }

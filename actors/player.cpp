@@ -17,6 +17,7 @@ void pickUp(Player& player, Game& game) {
   if (game.tiles.codeAtPoint(player.x, player.y) != Diamond) return;
   game.tiles.set(player.x / kTileSize, player.y / kTileSize, Floor);
   ++player.diamonds;
+  noteEvent(game, GameEvent::DiamondPickedUp, player.x, player.y);
 }
 
 // Anything touching slows the Player; a Quoppler robs it and throws it back, or infects it.
@@ -30,6 +31,7 @@ void reactToContact(Player& player, Game& game) {
     if (player.diamonds > 1) {
       player.diamonds /= 2;
       player.speed = -8;
+      noteEvent(game, GameEvent::PlayerKnockedBack, player.x, player.y);
     } else {
       auto quoppler = makeActor<Quoppler>(game);
       quoppler->x = player.x;
@@ -39,6 +41,7 @@ void reactToContact(Player& player, Game& game) {
       game.focusActor = quoppler;
       quoppler->speed = 2;
       game.actors.addLast(quoppler);
+      noteEvent(game, GameEvent::PlayerQuopped, player.x, player.y);
     }
   }
   player.contact = nullptr;
@@ -79,6 +82,7 @@ void dropDiamond(Player& player, Game& game) {
   if (game.tiles.codeAtPoint(px, py) != Floor) return;
   game.tiles.set(px / kTileSize, py / kTileSize, Diamond);
   --player.diamonds;
+  noteEvent(game, GameEvent::DiamondDropped, px, py);
 }
 
 }  // namespace

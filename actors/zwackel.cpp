@@ -25,11 +25,13 @@ void handleContact(Zwackel& zwackel, Game& game) {
   if (!other) return;
   if (other->kind == ActorKind::Person) {
     replaceWith<Quoppler>(game, *other);
+    noteInView(game, GameEvent::VillagerInfected, other->x, other->y);
     other->contact = nullptr;
     zwackel.contact = nullptr;
   } else if (other->kind == ActorKind::Player) {
     if (other->diamonds < kDiamondsToWin) {
       game.focusActor = replaceWith<Quoppler>(game, *other);
+      noteEvent(game, GameEvent::PlayerQuopped, other->x, other->y);
       other->contact = nullptr;
       zwackel.contact = nullptr;
     } else {
@@ -52,6 +54,9 @@ void destroyZwackel(Game& game) {
   const int around[4][2] = {{tx - 3, ty}, {tx + 3, ty}, {tx, ty - 3}, {tx, ty + 3}};
   for (const auto& cell : around) {
     if (game.tiles.inside(cell[0], cell[1])) game.tiles.set(cell[0], cell[1], Diamond);
+  }
+  if (ActorPtr zwackel = game.actors.first()) {
+    noteEvent(game, GameEvent::ZwackelDestroyed, zwackel->x, zwackel->y);
   }
   game.actors.removeFirst();
   game.tickerText = "Zwackel vernichtet!";

@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
+  SilentSound sound;
   SpriteSheets sheets = blankSpriteSheets();
-  Game game({canvas, keyboard, clock, random});
+  Game game({canvas, keyboard, clock, random, sound});
   startUp(game, sheets);
   applyDifficulty(game, 4);
   game.settings.personCount = persons;

@@ -28,8 +28,9 @@ struct HeadlessGame {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
+  SilentSound sound;
   SpriteSheets sheets = blankSpriteSheets();
-  Game game{{canvas, keyboard, clock, random}};
+  Game game{{canvas, keyboard, clock, random, sound}};
 };
 
 }  // namespace zw::bench

@@ -30,11 +30,12 @@ struct FrameGame {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
+  SilentSound sound;
   SpriteSheets sheets{
       loadAnimImage(ZW_SOURCE_DIR "/res/gfx.png", kSpriteCellSize, kSpriteCellSize, 0,
                     kSpriteCells),
       loadAnimImage(ZW_SOURCE_DIR "/res/tiles.png", kTileCellSize, kTileCellSize, 0, kTileCells)};
-  Game game{{target.canvas(), keyboard, clock, random}};
+  Game game{{target.canvas(), keyboard, clock, random, sound}};
 };
 
 // Arg: how the map's layers are drawn.

@@ -3,6 +3,7 @@
 
 #include "actors/interaction.h"
 #include "game/game_state.h"
+#include "game/sound_effects.h"
 #include "hud/hud.h"
 #include "platform/maths.h"
 #include "world/growth.h"
@@ -11,10 +12,14 @@
 namespace zw {
 
 void advanceDayClock(Game& game) {
+  const float before = game.daytime.dayClock;
   game.daytime.dayClock = game.daytime.dayClock + 0.2f;
   if (game.daytime.dayClock > 240.0f) {
     game.daytime.dayClock = 0.0f;
     ++game.daytime.dayCount;
+    noteEverywhere(game, GameEvent::Dawn);
+  } else if (before <= kDuskClock && game.daytime.dayClock > kDuskClock) {
+    noteEverywhere(game, GameEvent::Dusk);
   }
   game.daytime.daylight = sinDeg(game.daytime.dayClock);
 }
@@ -39,17 +44,19 @@ void runTick(Game& game) {
 namespace {
 
 // One stretch of the game until Escape. Escape is asked about twice a pass, before it and after
-// clearing; either press ends the stretch.
+// clearing; either press ends the stretch. The tick's sounds start once its frame is presented.
 void runStretch(Game& game) {
   while (game.keyboard.keyHit(Key::Escape) == 0) {
     game.canvas.cls();
     game.nowTime = game.clock.milliSecs();
     if (game.keyboard.keyHit(Key::Escape) > 0) return;
+    muteKeyPressed(game, game.keyboard.keyHit(Key::M));
     if (tickDue(game.lastTickTime, game.nowTime)) {
       game.lastTickTime = game.nowTime;
       if (game.listener) game.listener->tickStarting(game);
       runTick(game);
       if (game.listener) game.listener->tickEnded(game);
+      playTickSounds(game);
     } else {
       // Nothing is due yet: give the processor back instead of spinning.
       game.clock.idle();
@@ -63,6 +70,8 @@ void runGameLoop(Game& game) {
   // A player who switches to another window finds the game paused, as Escape would leave it.
   FocusLossKey pauseOnFocusLoss(game.keyboard, Key::Escape);
   runStretch(game);
+  // Leaving the game silences it.
+  game.sound.stopAll();
   if (game.listener) game.listener->gamePaused(game);
 }
 

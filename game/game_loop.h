@@ -6,6 +6,9 @@ namespace zw {
 struct Game;
 struct Rgb;
 
+// The sun sets as the day clock passes 180; it rises when the clock wraps after 240.
+inline constexpr float kDuskClock = 180.0f;
+
 // Runs the game until Escape; leaving it pauses the game.
 void runGameLoop(Game& game);
 

@@ -8,6 +8,7 @@
 #include "actors/actor.h"
 #include "actors/contact_grid.h"
 #include "actors/interaction.h"
+#include "game/game_events.h"
 #include "game/run_listener.h"
 #include "game/settings.h"
 #include "platform/canvas.h"
@@ -15,16 +16,18 @@
 #include "platform/image.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "platform/sound.h"
 #include "world/tile_grid.h"
 
 namespace zw {
 
-// What the game draws on, listens to and draws its chances from.
+// What the game draws on, listens to, draws its chances from and plays its sounds on.
 struct Platform {
   Canvas& canvas;
   Keyboard& keyboard;
   Clock& clock;
   Random& random;
+  Sound& sound;
 };
 
 // The time of day, advanced only by game ticks.
@@ -39,12 +42,14 @@ struct Game {
       : canvas(platform.canvas),
         keyboard(platform.keyboard),
         clock(platform.clock),
-        random(platform.random) {}
+        random(platform.random),
+        sound(platform.sound) {}
 
   Canvas& canvas;
   Keyboard& keyboard;
   Clock& clock;
   Random& random;
+  Sound& sound;
 
   std::string mapPath = "res/map.txt";
 
@@ -72,6 +77,9 @@ struct Game {
   int quopplersOnMap = 5;
   std::string tickerText = "Game Started...";
   std::string tickerLine;  // the HUD's ticker line as drawn; kept to reuse its buffer
+
+  // What happened in the current tick, for the sound effects; no rule reads it.
+  EventList events;
 
   // 64 bits: a Sparkle takes an id every few ticks, and 32 bits would run out within weeks of
   // play after a won game.

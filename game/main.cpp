@@ -80,8 +80,9 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
   GameRandom random;
   std::optional<Recorder> recorder;
   if (options.recordPath) recorder.emplace(file, window->keyboard(), random, kVersion);
+  SilentSound sound;
   Game game({window->canvas(), recorder ? recorder->keyboard() : window->keyboard(),
-             window->clock(), random});
+             window->clock(), random, sound});
   game.mapPath = (data / "map.txt").string();
   if (recorder) game.listener = &*recorder;
   startUp(game, sheets);
@@ -101,7 +102,8 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
   FrameSkipCanvas canvas(window->canvas());
   ScriptedKeyboard recordedKeys;
   GameRandom random;
-  Game game({canvas, recordedKeys, window->clock(), random});
+  SilentSound sound;
+  Game game({canvas, recordedKeys, window->clock(), random, sound});
   game.mapPath = (data / "map.txt").string();
   startUp(game, sheets);
   Playback playback(recording, game, recordedKeys, random);

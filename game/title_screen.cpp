@@ -7,6 +7,7 @@
 #include "game/game_loop.h"
 #include "game/game_state.h"
 #include "game/sheet_layout.h"
+#include "game/sound_effects.h"
 
 namespace zw {
 
@@ -103,6 +104,7 @@ void titleScreenPass(Game& game) {
   for (int level = 1; level <= 5; ++level) {
     if (game.keyboard.keyHit(presetKey(level)) > 0) presetKeyPressed(game, level);
   }
+  muteKeyPressed(game, game.keyboard.keyHit(Key::M));
   drawPresetBlock(game);
   drawMissionAndTips(game);
   if (game.keyboard.keyDown(Key::Enter)) {

@@ -43,8 +43,9 @@ void play(WebCanvas& canvas, WebKeyboard& keyboard, std::optional<std::uint32_t>
   SteppedClock steppedClock([&hooks] { return hooks && hooks->takeStep(); });
   GameRandom random;
   TestSeededRandom seededRandom(testSeed.value_or(0));
+  SilentSound sound;  // the page plays no sound
   Game game({canvas, keyboard, testSeed ? static_cast<Clock&>(steppedClock) : pageClock,
-             testSeed ? static_cast<Random&>(seededRandom) : random});
+             testSeed ? static_cast<Random&>(seededRandom) : random, sound});
   hooks = std::make_unique<TestHooks>(game, keyboard.state(), canvas, testSeed.has_value());
   ActiveTestHooks active(*hooks);
   startUp(game, sheets);

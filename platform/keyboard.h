@@ -20,6 +20,7 @@ enum class Key : std::uint8_t {
   Digit5 = 0x35,
   A = 0x41,
   D = 0x44,
+  M = 0x4D,
   S = 0x53,
   W = 0x57,
 };

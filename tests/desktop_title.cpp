@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     ScriptedKeyboard keyboard;
     ScriptedClock clock;
     GameRandom random;
+    SilentSound sound;
     SpriteSheets sheets = loadSpriteSheets("res");
-    Game game({target.canvas(), keyboard, clock, random});
+    Game game({target.canvas(), keyboard, clock, random, sound});
     startUp(game, sheets);
     titleScreenPass(game);
     if (!target.savePng(argv[1])) {

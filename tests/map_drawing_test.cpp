@@ -229,7 +229,8 @@ class FasterMapFrames : public ::testing::TestWithParam<LayerDrawing> {
     ScriptedKeyboard keyboard;
     ScriptedClock clock;
     GameRandom random;
-    Game game{{target.canvas(), keyboard, clock, random}};
+    SilentSound sound;
+    Game game{{target.canvas(), keyboard, clock, random, sound}};
   };
 
   FasterMapFrames() {

@@ -73,7 +73,7 @@ TEST_F(QuopplerTest, FadesWithTheDaylight) {
 
 TEST_F(QuopplerTest, HalfDaylightDrawsWithEightBitAlpha191) {
   AlphaCanvas canvas;
-  Game fading{{canvas, t.keyboard, t.clock, t.random}};
+  Game fading{{canvas, t.keyboard, t.clock, t.random, t.sound}};
   fading.spriteSheet = t.sheets.sprites.get();
   auto viewer = makeActor<Player>(fading);
   fading.focusActor = viewer;

@@ -40,6 +40,8 @@ std::optional<Key> gameKeyFor(SDL_Scancode key) {
     case SDL_SCANCODE_D:
     case SDL_SCANCODE_RIGHT:
       return Key::D;
+    case SDLK_m:
+      return Key::M;
     default:
       return std::nullopt;
   }

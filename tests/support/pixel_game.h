@@ -32,8 +32,9 @@ struct PixelGame {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   ScriptedRandom random;
+  SilentSound sound;
   SpriteSheets sheets = blankSpriteSheets();
-  Game game{{target.canvas(), keyboard, clock, random}};
+  Game game{{target.canvas(), keyboard, clock, random, sound}};
 
   Colour at(int x, int y) { return colourOfPixel(target.pixel(x, y)); }
   // The first pixel of the rectangle [left, right) x [top, bottom) that is not black, if any.

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "actors/actor.h"
+#include "game/game_events.h"
 #include "platform/keyboard.h"
 
 namespace zw {
@@ -23,6 +24,26 @@ inline std::ostream& operator<<(std::ostream& out, ActorKind kind) {
 
 inline std::ostream& operator<<(std::ostream& out, Key key) {
   return out << "Key(0x" << std::hex << static_cast<int>(key) << std::dec << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& out, GameEvent event) {
+  static const char* const kNames[] = {"DiamondPickedUp",
+                                       "DiamondDropped",
+                                       "VillagerInfected",
+                                       "VillagerCured",
+                                       "PlayerKnockedBack",
+                                       "PlayerQuopped",
+                                       "ZwackelDestroyed",
+                                       "Dawn",
+                                       "Dusk"};
+  auto code = static_cast<std::size_t>(event);
+  return code < kGameEventKinds ? out << kNames[code] : out << "GameEvent(" << code << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& out, const NotedEvent& noted) {
+  out << noted.event;
+  return noted.everywhere ? out << " everywhere"
+                          : out << " at (" << noted.x << ", " << noted.y << ")";
 }
 
 }  // namespace zw

@@ -1,5 +1,5 @@
-// A game on a scripted platform: the test holds the keys, the clock and the random draws, and
-// blank sprite sheets stand in for the pictures. The canvas, clock and generator can be swapped
+// A game on a scripted platform: the test holds the keys, the clock and the random draws, blank
+// sprite sheets stand in for the pictures, and the sounds are only recorded. The canvas, clock and generator can be swapped
 // for ones that record or react.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/startup.h"
 #include "support/printers.h"
+#include "support/recording_sound.h"
 
 namespace zw::test {
 
@@ -23,8 +24,9 @@ struct ScriptedGame {
   ScriptedKeyboard keyboard;
   ClockType clock;
   RandomType random;
+  RecordingSound sound;
   SpriteSheets sheets = blankSpriteSheets();
-  Game game{{canvas, keyboard, clock, random}};
+  Game game{{canvas, keyboard, clock, random, sound}};
 };
 
 }  // namespace zw::test

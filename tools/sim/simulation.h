@@ -1,6 +1,6 @@
 // One headless run of the game: the start-up reset, the preset, the first game, then the ticks,
-// each driven by the key script, on a platform with no window and no clock, drawing only the
-// pictures it is asked to save.
+// each driven by the key script, on a platform with no window, no clock and no sound, drawing
+// only the pictures it is asked to save.
 #pragma once
 
 #include <cstdint>
@@ -69,9 +69,10 @@ class Simulation : private Playback::Watcher {
   ScriptedKeyboard keyboard_;
   ScriptedClock clock_;  // never read: one step is one tick
   GameRandom random_;
+  SilentSound sound_;
   // Blank unless pictures are saved: then the game's own sheets.
   SpriteSheets sheets_ = shots_.any() ? loadSpriteSheets(dataFolder_) : blankSpriteSheets();
-  Game game_{{canvas_, keyboard_, clock_, random_}};
+  Game game_{{canvas_, keyboard_, clock_, random_, sound_}};
   int gamesStarted_ = 0;
 };
 

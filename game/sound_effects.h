@@ -1,0 +1,51 @@
+// The game's sound effects: one sample file for each kind of event, how many copies of it may
+// sound at once, and how the events of a tick become sounds.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/game_events.h"
+#include "platform/sound.h"
+
+namespace zw {
+
+struct Game;
+
+struct SoundEffect {
+  GameEvent event;
+  const char* fileName;  // in res/sfx/
+  int maxPlaying;        // a crowd of infections must not turn into noise
+};
+
+// In the order of GameEvent, so that an event's number is its sample's number.
+inline constexpr std::array<SoundEffect, kGameEventKinds> kSoundEffects = {{
+    {GameEvent::DiamondPickedUp, "pickup.wav", 2},
+    {GameEvent::DiamondDropped, "drop.wav", 2},
+    {GameEvent::VillagerInfected, "infection.wav", 2},
+    {GameEvent::VillagerCured, "cure.wav", 2},
+    {GameEvent::PlayerKnockedBack, "knockback.wav", 1},
+    {GameEvent::PlayerQuopped, "quopped.wav", 1},
+    {GameEvent::ZwackelDestroyed, "win.wav", 1},
+    {GameEvent::Dawn, "dawn.wav", 1},
+    {GameEvent::Dusk, "dusk.wav", 1},
+}};
+
+// The folder of the sample files, relative to the working directory.
+inline constexpr const char* kSoundFolder = "res/sfx";
+
+// Every sample file with its limit, in the order of kSoundEffects.
+std::vector<SampleFile> soundEffectFiles();
+
+// How loud and where an event sounds, from its offset to the centre of the view: full volume in
+// the centre, a quarter at the view's corners; panned towards its side.
+float volumeAtOffset(int dx, int dy);
+float panAtOffset(int dx);
+
+// Plays the events the tick noted, each relative to the focus actor, and empties the list.
+void playTickSounds(Game& game);
+
+// What M does, in a game and on the title screen: every press mutes or unmutes.
+void muteKeyPressed(Game& game, int presses);
+
+}  // namespace zw

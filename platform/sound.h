@@ -1,0 +1,50 @@
+// Sound effects: a few samples loaded at start-up and played on a handful of channels. The
+// desktop plays them through its mixer (platform/mixer/); the silent one serves the browser, the
+// simulator, the tests and machines without an audio device.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zw {
+
+// A sample file and how many copies of it may sound at once.
+struct SampleFile {
+  std::string path;
+  int maxPlaying = 1;
+};
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+
+  // Starts sample `index` at `volume` (0 to 1), panned from -1 (left) to 1 (right). Nothing
+  // happens while muted, while the sample's limit of copies already sounds, or when every
+  // channel is busy.
+  void play(std::size_t index, float volume, float pan) {
+    if (!muted_) start(index, volume, pan);
+  }
+  // Silences whatever sounds now.
+  void stopAll() { stop(); }
+  // Muting also silences what sounds now.
+  void setMuted(bool muted) {
+    muted_ = muted;
+    if (muted) stop();
+  }
+  bool muted() const { return muted_; }
+
+ protected:
+  virtual void start(std::size_t index, float volume, float pan) = 0;
+  virtual void stop() = 0;
+
+ private:
+  bool muted_ = false;
+};
+
+class SilentSound : public Sound {
+ protected:
+  void start(std::size_t, float, float) override {}
+  void stop() override {}
+};
+
+}  // namespace zw
