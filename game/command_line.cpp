@@ -68,6 +68,8 @@ constexpr Option kOptions[] = {
      [](GameOptions& o, const std::string& file) { o.playPath = file; }},
     {"--speed", "N", "with --play: N times as fast (1 to 100)",
      [](GameOptions& o, const std::string& speed) { o.speed = parseSpeed(speed); }},
+    {"--mute", "", "start with the sound muted (M mutes and unmutes while playing)",
+     [](GameOptions& o, const std::string&) { o.mute = true; }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, const std::string&) { o.showHelp = true; }},
     {"--version", "", "show the version and exit",

@@ -12,6 +12,7 @@ namespace zw {
 struct GameOptions {
   bool showHelp = false;
   bool showVersion = false;
+  bool mute = false;                      // start with the sound muted
   std::optional<std::string> dataFolder;  // --data DIR
   bool fullscreen = false;                // --fullscreen; --window turns it off again
   std::optional<int> scale;               // --scale N; none: the desktop's size decides

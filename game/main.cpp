@@ -1,6 +1,7 @@
-// Zwackel: read the command line, find the data, open the window, load the sheets, build the
-// first world and hand over to the title screen; the program ends when the title screen returns.
-// With --record the run is written down as it is played; with --play a recorded run is shown.
+// Zwackel: read the command line, find the data, open the window and the sound, load the sheets,
+// build the first world and hand over to the title screen; the program ends when the title
+// screen returns. With --record the run is written down as it is played; with --play a recorded
+// run is shown.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,11 +20,13 @@
 #include "game/recorder.h"
 #include "game/recording.h"
 #include "game/sheet_layout.h"
+#include "game/sound_effects.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "game/watch_recording.h"
 #include "platform/data_folder.h"
 #include "platform/frame_skip_canvas.h"
+#include "platform/mixer/mixer_sound.h"
 #include "platform/printable.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
@@ -65,6 +68,15 @@ SpriteSheets loadSheetsAndIcon(Window& window, const std::filesystem::path& data
   return sheets;
 }
 
+// The sound effects, or silence without a sound device (said in one line).
+std::unique_ptr<Sound> openSound(const GameOptions& options, const std::filesystem::path& data) {
+  std::string noSound;
+  std::unique_ptr<Sound> sound = openSoundOrSilence(soundEffectFiles(data), noSound);
+  if (!noSound.empty()) std::fprintf(stderr, "zwackel: %s\n", noSound.c_str());
+  sound->setMuted(options.mute);
+  return sound;
+}
+
 // The game as the player plays it; with --record every game of the run goes into the file too.
 int play(const GameOptions& options, const std::filesystem::path& data) {
   std::ofstream file;
@@ -80,9 +92,9 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
   GameRandom random;
   std::optional<Recorder> recorder;
   if (options.recordPath) recorder.emplace(file, window->keyboard(), random, kVersion);
-  SilentSound sound;
+  std::unique_ptr<Sound> sound = openSound(options, data);
   Game game({window->canvas(), recorder ? recorder->keyboard() : window->keyboard(),
-             window->clock(), random, sound});
+             window->clock(), random, *sound});
   game.mapPath = (data / "map.txt").string();
   if (recorder) game.listener = &*recorder;
   startUp(game, sheets);

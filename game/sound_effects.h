@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "game/game_events.h"
@@ -14,7 +15,7 @@ struct Game;
 
 struct SoundEffect {
   GameEvent event;
-  const char* fileName;  // in res/sfx/
+  const char* fileName;  // in the data folder's sfx/
   int maxPlaying;        // a crowd of infections must not turn into noise
 };
 
@@ -31,11 +32,11 @@ inline constexpr std::array<SoundEffect, kGameEventKinds> kSoundEffects = {{
     {GameEvent::Dusk, "dusk.wav", 1},
 }};
 
-// The folder of the sample files, relative to the working directory.
-inline constexpr const char* kSoundFolder = "res/sfx";
+// The folder of the sample files within the data folder.
+inline constexpr const char* kSoundFolder = "sfx";
 
-// Every sample file with its limit, in the order of kSoundEffects.
-std::vector<SampleFile> soundEffectFiles();
+// Every sample file in the data folder with its limit, in the order of kSoundEffects.
+std::vector<SampleFile> soundEffectFiles(const std::filesystem::path& dataFolder);
 
 // How loud and where an event sounds, from its offset to the centre of the view: full volume in
 // the centre, a quarter at the view's corners; panned towards its side.

@@ -42,6 +42,9 @@ set(expected
     share/zwackel/gfx.png
     share/zwackel/map.txt
     share/zwackel/tiles.png)
+foreach(sound cure dawn drop dusk infection knockback pickup quopped win)
+  list(APPEND expected share/zwackel/sfx/${sound}.wav)
+endforeach()
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/zwackel.png)
 endforeach()

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Add a package to the first list that needs it; each list includes the one before it.
-game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev)
+game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev)
 test_packages=("${game_packages[@]}"
                libgtest-dev libgmock-dev libbenchmark-dev python3
                # checking the install and the Debian package

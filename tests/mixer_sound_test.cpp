@@ -1,0 +1,210 @@
+// The mixer on SDL's dummy and disk audio drivers: it loads the game's samples, limits the copies
+// of each, says clearly which file it cannot load, falls silent without a device, and on the
+// disk driver a Player walking over a diamond writes audible samples that M silences.
+#include "platform/mixer/mixer_sound.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actors/player.h"
+#include "actors/zwackel.h"
+#include "game/game_loop.h"
+#include "game/game_state.h"
+#include "game/sound_effects.h"
+#include "game/startup.h"
+#include "platform/resource_error.h"
+#include "support/temp_dir.h"
+
+namespace zw {
+namespace {
+
+std::vector<SampleFile> shippedSamples() { return soundEffectFiles(ZW_SOURCE_DIR "/res"); }
+
+std::size_t sampleOf(GameEvent event) { return static_cast<std::size_t>(event); }
+
+// Sets an environment variable for as long as it lives; SDL reads the audio driver's at start.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (previous_) {
+      setenv(name_, previous_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+TEST(MixerSound, LimitsTheCopiesOfOneSampleAndTheChannels) {
+  ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  MixerSound mixer(shippedSamples());
+  const std::size_t chime = sampleOf(GameEvent::DiamondPickedUp);
+  for (int i = 0; i < 6; ++i) mixer.play(chime, 1.0f, 0.0f);
+  EXPECT_EQ(mixer.sounding(), kSoundEffects[chime].maxPlaying);
+  // The long ones, several times each: never more than the channels.
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t sample = 0; sample < kGameEventKinds; ++sample) mixer.play(sample, 1, 0);
+  }
+  EXPECT_EQ(mixer.sounding(), MixerSound::kChannels);
+  mixer.stopAll();
+  EXPECT_EQ(mixer.sounding(), 0);
+}
+
+TEST(MixerSound, MutingSilencesAndKeepsSilent) {
+  ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  MixerSound mixer(shippedSamples());
+  mixer.play(sampleOf(GameEvent::ZwackelDestroyed), 1, 0);
+  EXPECT_EQ(mixer.sounding(), 1);
+  mixer.setMuted(true);
+  EXPECT_EQ(mixer.sounding(), 0);
+  mixer.play(sampleOf(GameEvent::ZwackelDestroyed), 1, 0);
+  EXPECT_EQ(mixer.sounding(), 0);
+  mixer.setMuted(false);
+  mixer.play(sampleOf(GameEvent::ZwackelDestroyed), 1, 0);
+  EXPECT_EQ(mixer.sounding(), 1);
+}
+
+TEST(MixerSound, AMissingOrBrokenSampleIsNamed) {
+  ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  test::TempDir dir;
+  const std::string broken = dir.write("broken.wav", "RIFF this is no sound");
+  const std::string missing = (dir.path() / "missing.wav").string();
+  for (const std::string& bad : {broken, missing}) {
+    std::vector<SampleFile> files = shippedSamples();
+    files[3].path = bad;
+    try {
+      MixerSound mixer(files);
+      ADD_FAILURE() << bad << " was loaded";
+    } catch (const ResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(MixerSound, WithoutADeviceTheGamePlaysSilentlyAndSaysSoInOneLine) {
+  ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+  std::string whyNot;
+  std::unique_ptr<Sound> sound = openSoundOrSilence(shippedSamples(), whyNot);
+  EXPECT_NE(dynamic_cast<SilentSound*>(sound.get()), nullptr);
+  EXPECT_NE(whyNot.find("no sound"), std::string::npos) << whyNot;
+  EXPECT_EQ(whyNot.find('\n'), std::string::npos) << whyNot;
+  sound->play(0, 1, 0);  // and nothing breaks
+}
+
+TEST(MixerSound, WithADeviceThereIsNothingToSay) {
+  ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  std::string whyNot = "stale";
+  std::unique_ptr<Sound> sound = openSoundOrSilence(shippedSamples(), whyNot);
+  EXPECT_NE(dynamic_cast<MixerSound*>(sound.get()), nullptr);
+  EXPECT_EQ(whyNot, "");
+}
+
+// --- The whole way, onto the disk driver ---------------------------------------------------------
+
+class RealClock : public Clock {
+ public:
+  std::int32_t milliSecs() override { return static_cast<std::int32_t>(SDL_GetTicks()); }
+  void idle() override { SDL_Delay(1); }
+};
+
+// Holds D, taps M if asked, and presses Escape once `playMs` milliseconds have passed.
+class PlayerAtTheKeys : public ScriptedKeyboard {
+ public:
+  PlayerAtTheKeys(bool mute, std::uint32_t playMs) : leaveAt_(SDL_GetTicks() + playMs) {
+    state.press(Key::D);
+    if (mute) tap(Key::M);
+  }
+  int keyHit(Key key) override {
+    if (key == Key::Escape && SDL_TICKS_PASSED(SDL_GetTicks(), leaveAt_)) return 1;
+    return ScriptedKeyboard::keyHit(key);
+  }
+
+ private:
+  std::uint32_t leaveAt_;
+};
+
+struct DiskOutput {
+  std::size_t frames = 0;  // stereo sample frames written
+  double peak = 0;         // largest magnitude, as a share of full scale
+  double firstSoundSeconds = -1;
+};
+
+// The Player walks east onto a diamond one tile away, in a real game loop on the real clock,
+// with every sound written by the disk driver into a file, which is then measured.
+DiskOutput playOntoADiamond(bool mute) {
+  test::TempDir dir;
+  const std::string file = (dir.path() / "output.raw").string();
+  {
+    ScopedVariable driver("SDL_AUDIODRIVER", "disk");
+    ScopedVariable output("SDL_DISKAUDIOFILE", file);
+    MixerSound mixer(shippedSamples());
+    NullCanvas canvas;
+    PlayerAtTheKeys keyboard(mute, 1000);
+    RealClock clock;
+    ScriptedRandom random;
+    SpriteSheets sheets = blankSpriteSheets();
+    Game game({canvas, keyboard, clock, random, mixer});
+    game.spriteSheet = sheets.sprites.get();
+    game.tileSheet = sheets.tiles.get();
+    game.settings.lure = 0;
+    auto zwackel = makeActor<Zwackel>(game);
+    zwackel->x = zwackel->y = 1500;
+    zwackel->kind = ActorKind::Zwackel;
+    game.actors.addFirst(zwackel);
+    auto player = makeActor<Player>(game);
+    player->x = player->y = 8 * 50 + 4;
+    game.actors.addLast(player);
+    game.focusActor = player;
+    game.tiles.set(51, 50, Diamond);
+    runGameLoop(game);
+    EXPECT_EQ(player->diamonds, 1);
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  DiskOutput out;
+  out.frames = bytes.size() / 4;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    auto sample = std::int16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+    double level = std::abs(int(sample)) / 32767.0;
+    if (level > 0 && out.firstSoundSeconds < 0) out.firstSoundSeconds = double(i / 4) / 44100;
+    out.peak = std::max(out.peak, level);
+  }
+  return out;
+}
+
+TEST(MixerSound, WalkingOverADiamondIsHeardOnTheDiskDriver) {
+  DiskOutput out = playOntoADiamond(false);
+  ASSERT_GT(out.frames, 44100u / 4) << "the driver wrote next to nothing";
+  // The chime's peak is 0.7 at full volume; the mixer may scale it a little.
+  EXPECT_GT(out.peak, 0.3);
+  EXPECT_LT(out.peak, 0.99);
+  // Two ticks to reach the diamond's tile, the third picks it up: well within the first second.
+  EXPECT_GE(out.firstSoundSeconds, 0.0);
+  EXPECT_LT(out.firstSoundSeconds, 0.5);
+}
+
+TEST(MixerSound, MSilencesTheDiamondOnTheDiskDriver) {
+  DiskOutput out = playOntoADiamond(true);
+  ASSERT_GT(out.frames, 44100u / 4) << "the driver wrote next to nothing";
+  EXPECT_EQ(out.peak, 0.0);
+}
+
+}  // namespace
+}  // namespace zw
