@@ -1,6 +1,6 @@
 // A game on a scripted platform: the test holds the keys, the clock and the random draws, blank
-// sprite sheets stand in for the pictures, and the sounds are only recorded. The canvas, clock and generator can be swapped
-// for ones that record or react.
+// sprite sheets stand in for the pictures, and the sounds are only recorded. The canvas, clock and
+// generator can be swapped for ones that record or react.
 #pragma once
 
 #include <memory>
