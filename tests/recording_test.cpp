@@ -120,7 +120,8 @@ struct WatchedReplay {
   ScriptedClock clock;
   GameRandom random;
   SpriteSheets sheets = blankSpriteSheets();
-  Game game{{canvas, recordedKeys, clock, random}};
+  SilentSound sound;
+  Game game{{canvas, recordedKeys, clock, random, sound}};
   std::vector<std::string> statuses;
 };
 

@@ -31,7 +31,8 @@ void drawTitleScreen(Canvas& canvas, const Sheets& sheets) {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
-  Game game({canvas, keyboard, clock, random});
+  SilentSound sound;
+  Game game({canvas, keyboard, clock, random, sound});
   game.spriteSheet = sheets.sprites.get();
   game.tileSheet = sheets.tiles.get();
   game.canvas.setBlend(kAlphaBlend);

@@ -332,7 +332,7 @@ class FocusPauseTest : public WindowTest {
     WindowTest::SetUp();
     if (IsSkipped()) return;
     frames = std::make_unique<WindowFrames>(*window);
-    game = std::make_unique<Game>(Platform{*frames, window->keyboard(), clock, random});
+    game = std::make_unique<Game>(Platform{*frames, window->keyboard(), clock, random, sound});
     game->spriteSheet = sheets.sprites.get();
     game->tileSheet = sheets.tiles.get();
     game->mapPath = std::string(ZW_SOURCE_DIR) + "/tests/golden/map.txt";
@@ -356,6 +356,7 @@ class FocusPauseTest : public WindowTest {
   std::unique_ptr<WindowFrames> frames;
   ScriptedClock clock;
   GameRandom random;
+  SilentSound sound;
   SpriteSheets sheets = blankSpriteSheets();
   std::unique_ptr<Game> game;
 };

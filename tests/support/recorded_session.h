@@ -64,7 +64,8 @@ struct RecordedSession {
   std::ostringstream file;
   Recorder recorder{file, keyboard, random, kVersion};
   SpriteSheets sheets = blankSpriteSheets();
-  Game game{{canvas, recorder.keyboard(), clock, random}};
+  SilentSound sound;
+  Game game{{canvas, recorder.keyboard(), clock, random, sound}};
   std::uint64_t ticks = 0;
   std::string text;
 };

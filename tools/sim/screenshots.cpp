@@ -42,7 +42,8 @@ void Screenshots::saveTitle(const Game& game) {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
-  Game title({target_->canvas(), keyboard, clock, random});
+  SilentSound sound;
+  Game title({target_->canvas(), keyboard, clock, random, sound});
   title.spriteSheet = game.spriteSheet;
   title.tileSheet = game.tileSheet;
   title.settings = game.settings;
