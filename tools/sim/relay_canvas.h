@@ -32,6 +32,10 @@ class RelayCanvas : public Canvas {
   void drawText(std::string_view text, float x, float y) override {
     if (Canvas* target = inStep()) target->drawText(text, x, y);
   }
+  // Passed on whole: going through the tiles one by one would cost every tick, pictured or not.
+  void drawTileLayer(const TileLayer& layer, const TileWindow& window) override {
+    if (Canvas* target = inStep()) target->drawTileLayer(layer, window);
+  }
 
  private:
   // The target with the drawing state made the same as this canvas's, if there is one.
