@@ -39,7 +39,9 @@ TEST(KeyMapTest, KeysByTheirPlaceOnTheKeyboard) {
                {SDL_SCANCODE_KP_3, Key::Digit3},
                {SDL_SCANCODE_KP_4, Key::Digit4},
                {SDL_SCANCODE_KP_5, Key::Digit5},
-               // Keys the game has no use for.
+               // M mutes and unmutes.
+               {SDL_SCANCODE_M, Key::M},
+               // Keys the game has no use for; F18's number is the key code of 'm'.
                {SDL_SCANCODE_0, std::nullopt},
                {SDL_SCANCODE_6, std::nullopt},
                {SDL_SCANCODE_KP_6, std::nullopt},
@@ -48,6 +50,7 @@ TEST(KeyMapTest, KeysByTheirPlaceOnTheKeyboard) {
                {SDL_SCANCODE_Z, std::nullopt},
                {SDL_SCANCODE_F1, std::nullopt},
                {SDL_SCANCODE_F11, std::nullopt},
+               {SDL_SCANCODE_F18, std::nullopt},
                {SDL_SCANCODE_LSHIFT, std::nullopt},
                {SDL_SCANCODE_LALT, std::nullopt},
                {SDL_SCANCODE_UNKNOWN, std::nullopt}};

@@ -40,7 +40,7 @@ std::optional<Key> gameKeyFor(SDL_Scancode key) {
     case SDL_SCANCODE_D:
     case SDL_SCANCODE_RIGHT:
       return Key::D;
-    case SDLK_m:
+    case SDL_SCANCODE_M:
       return Key::M;
     default:
       return std::nullopt;
