@@ -3,7 +3,7 @@
 // only the presses the game took.
 #include "game/fingerprint.h"
 
-#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "actors/detached_actors.h"
@@ -19,7 +19,12 @@ class Hash {
     state_ = (state_ ^ value) * 0x9E3779B97F4A7C15ULL;
     state_ ^= state_ >> 29;
   }
-  void add(float value) { add(std::uint64_t(std::bit_cast<std::uint32_t>(value))); }
+  // The float's bits; copied, as the web build's library has no std::bit_cast.
+  void add(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    add(std::uint64_t(bits));
+  }
   void add(std::string_view text) {
     add(std::uint64_t(text.size()));
     for (char c : text) add(std::uint64_t(static_cast<unsigned char>(c)));
