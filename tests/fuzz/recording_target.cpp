@@ -27,10 +27,7 @@ void parseRecordingInput(Input data) {
     }
     if (ticks != recording.ticks || recording.endLine <= line) std::abort();
   } catch (const RecordingError& error) {
-    // A refusal is one line and shows no raw control byte.
-    for (const char* c = error.what(); *c; ++c) {
-      if (static_cast<unsigned char>(*c) < 0x20) std::abort();
-    }
+    requireOneLine(error.what());
   }
 }
 

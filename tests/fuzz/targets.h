@@ -6,10 +6,17 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace zw::fuzz {
 
 using Input = std::span<const std::uint8_t>;
+
+// The input as command-line arguments, separated by zero bytes.
+std::vector<std::string> argumentsOf(Input data);
+// Traps unless `message` is one line without raw control bytes, as every refusal must be.
+void requireOneLine(const char* message);
 
 // A PNG decoded from memory, as the sheets are.
 void decodePngInput(Input data);
