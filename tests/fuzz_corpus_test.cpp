@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fuzz/targets.h"
+#include "support/temp_dir.h"
 
 namespace zw::fuzz {
 namespace {
@@ -29,9 +28,8 @@ TEST_P(FuzzCorpus, EveryCommittedInputIsHandled) {
     const fs::path dir = fs::path(ZW_SOURCE_DIR) / "tests/fuzz" / folder / GetParam().name;
     if (!fs::is_directory(dir)) continue;
     for (const auto& entry : fs::directory_iterator(dir)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                            std::istreambuf_iterator<char>()};
+      const std::string text = test::readFile(entry.path());
+      const std::vector<std::uint8_t> bytes(text.begin(), text.end());
       SCOPED_TRACE(entry.path().string());
       GetParam().run(bytes);
       ++inputs;

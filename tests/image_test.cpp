@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,11 +43,6 @@ class ImageFiles : public ::testing::Test {
     std::string file = path(name);
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
-  }
-
-  static std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   test::TempDir scratch_;
@@ -189,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImageFiles, UnreadableFilesFailWithAReason) {
   const std::string good = writePng("good.png", 64, 64, PNG_FORMAT_RGB, blockCodedRgb(64, 64));
-  const std::string png = readBytes(good);
+  const std::string png = test::readFile(good);
   ASSERT_GT(png.size(), 100u);
   const struct {
     const char* name;
@@ -335,7 +329,7 @@ TEST_P(PngVariants, LoadToTheSameRgbaAsThePicture) {
     ASSERT_EQ(pixelAt(*image, x, y), want) << "pixel " << x << ", " << y;
   }
   // The same bytes come from memory.
-  const std::string bytes = readBytes(file);
+  const std::string bytes = test::readFile(file);
   const Picture decoded =
       decodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
   EXPECT_EQ(decoded.rgba, expected);

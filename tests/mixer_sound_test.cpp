@@ -8,9 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,8 +184,7 @@ DiskOutput playOntoADiamond(bool mute) {
     runGameLoop(game);
     EXPECT_EQ(player->diamonds, 1);
   }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = test::readFile(file);
   DiskOutput out;
   out.frames = bytes.size() / 4;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {

@@ -18,6 +18,7 @@
 #include "game/watch_recording.h"
 #include "platform/frame_skip_canvas.h"
 #include "support/recorded_session.h"
+#include "support/temp_dir.h"
 #include "tools/sim/simulation.h"
 
 namespace zw::test {
@@ -88,10 +89,7 @@ TEST(RecordingTest, TheGoldenRecordingIsWhatTheSessionRecordsToday) {
   if (std::getenv("ZW_WRITE_GOLDEN_RECORDING")) {
     std::ofstream(kGolden, std::ios::binary) << session().text;
   }
-  std::ifstream file(kGolden, std::ios::binary);
-  std::stringstream golden;
-  golden << file.rdbuf();
-  EXPECT_EQ(golden.str(), session().text)
+  EXPECT_EQ(readFile(kGolden), session().text)
       << "tests/golden/session.zwrec differs; after an intended change of the game or the "
          "format, write it again with tools/update_golden.sh";
 }

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/image.h"
@@ -19,13 +17,6 @@ namespace {
 bool runSim(const std::string& arguments) {
   const std::string command = std::string("\"") + ZW_SIM_PATH + "\" --quiet " + arguments;
   return std::system(command.c_str()) == 0;
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 struct Picture {
@@ -95,8 +86,8 @@ TEST_F(SimShotTest, PicturesLeaveTheRunAsItWas) {
   ASSERT_TRUE(runSim(run + " --trace " + out("plain.jsonl")));
   ASSERT_TRUE(runSim(run + " --trace " + out("pictured.jsonl") + " --shot title:" + out("t.png") +
                      " --shot 30:" + out("a.png") + " --shot 30:" + out("b.png")));
-  EXPECT_EQ(fileText(out("plain.jsonl")), fileText(out("pictured.jsonl")));
-  EXPECT_EQ(fileText(out("a.png")), fileText(out("b.png"))) << "one frame, two files";
+  EXPECT_EQ(test::readFile(out("plain.jsonl")), test::readFile(out("pictured.jsonl")));
+  EXPECT_EQ(test::readFile(out("a.png")), test::readFile(out("b.png"))) << "one frame, two files";
 }
 
 TEST_F(SimShotTest, APictureThatCannotBeWrittenFailsTheRun) {

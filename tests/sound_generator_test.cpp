@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,16 +11,12 @@
 #include "sfx/effects.h"
 #include "sfx/synth.h"
 #include "support/printers.h"
+#include "support/temp_dir.h"
 
 namespace zw {
 namespace {
 
 using sfx::Wave;
-
-std::vector<std::uint8_t> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The pitch of a stretch of samples, from how often they cross zero.
 double pitchOf(const Wave& wave, double from, double to) {
@@ -79,8 +73,9 @@ TEST(SoundGenerator, TheCommittedFilesAreWhatTheGameCanPlay) {
     const SoundEffect& effect = kSoundEffects[static_cast<std::size_t>(e.event)];
     ASSERT_EQ(effect.event, e.event);
     std::string path = std::string(ZW_SOURCE_DIR "/res/sfx/") + effect.fileName;
+    const std::string bytes = test::readFile(path);
     Wave wave;
-    ASSERT_NO_THROW(wave = sfx::decodeWav(readBytes(path))) << path;
+    ASSERT_NO_THROW(wave = sfx::decodeWav({bytes.begin(), bytes.end()})) << path;
     expectPlayable(wave, e);
   }
 }

@@ -1,9 +1,10 @@
-// Scratch directories and working-directory scopes for file tests.
+// Scratch directories, whole-file reads and working-directory scopes for file tests.
 #include "support/temp_dir.h"
 
 #include <stdlib.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace zw::test {
@@ -26,6 +27,12 @@ std::string TempDir::write(const std::string& name, std::string_view bytes) cons
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
   return file.string();
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 WorkingDirectory::WorkingDirectory(const std::filesystem::path& path)

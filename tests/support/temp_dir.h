@@ -1,5 +1,5 @@
-// Real files for tests that read them: a scratch directory removed again with its contents, and
-// a scope that runs in another working directory.
+// Real files for tests that read them: a scratch directory removed again with its contents, a
+// whole file read back, and a scope that runs in another working directory.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +22,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The bytes of a file exactly as stored; throws when it cannot be opened.
+std::string readFile(const std::filesystem::path& path);
 
 // Changes the working directory for as long as it lives.
 class WorkingDirectory {
