@@ -48,9 +48,9 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-sim::PlaybackResult playInSimulator(const Recording& recording) {
+sim::PlaybackResult playInSimulator(const Recording& recording, const std::string& mapPath = kMap) {
   sim::SimOptions options;
-  options.mapPath = kMap;
+  options.mapPath = mapPath;
   sim::KeyScript none;
   auto simulation = std::make_unique<sim::Simulation>(options, none, nullptr);
   return simulation->play(recording);
@@ -172,23 +172,11 @@ TEST(RecordingTest, AReplayThatGoesItsOwnWaySaysWhereItBegan) {
   EXPECT_EQ(result.divergence->line, int(firstTick + 10));
 
   // Another map: already the start-up world differs.
-  std::string otherMap = kMap + ".other";
-  {
-    std::ifstream in(kMap);
-    std::ofstream out(otherMap);
-    std::string line;
-    for (int row = 0; std::getline(in, line); ++row) {
-      if (row == 100) line[100] = line[100] == '0' ? '2' : '0';
-      out << line << "\n";
-    }
-  }
-  sim::SimOptions options;
-  options.mapPath = otherMap;
-  sim::KeyScript none;
-  auto simulation = std::make_unique<sim::Simulation>(options, none, nullptr);
-  sim::PlaybackResult onOtherMap =
-      simulation->play(parseRecording(session().text, "session", kVersion));
-  std::remove(otherMap.c_str());
+  std::vector<std::string> rows = lines(readFile(kMap));
+  rows[100][100] = rows[100][100] == '0' ? '2' : '0';
+  TempDir scratch;
+  sim::PlaybackResult onOtherMap = playInSimulator(
+      parseRecording(session().text, "session", kVersion), scratch.write("map.txt", joined(rows)));
   ASSERT_TRUE(onOtherMap.divergence);
   EXPECT_EQ(onOtherMap.divergence->tick, 0u);
   EXPECT_EQ(onOtherMap.divergence->line, 3);
