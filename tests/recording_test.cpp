@@ -98,8 +98,6 @@ TEST(RecordingTest, TheGoldenRecordingIsWhatTheSessionRecordsToday) {
 // game showed at that tick.
 struct WatchedReplay {
   WatchedReplay(const Recording& recording, int speed) {
-    game.spriteSheet = sheets.sprites.get();
-    game.tileSheet = sheets.tiles.get();
     game.mapPath = kMap;
     startUp(game, sheets);
     Playback playback(recording, game, recordedKeys, random);

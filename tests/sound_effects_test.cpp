@@ -148,9 +148,7 @@ TEST_F(SoundInTheGameLoop, MutingSilencesWhatSoundsNow) {
 
 TEST(SoundOnTheTitleScreen, MMutesThereTooAndTheScreenItselfIsSilent) {
   test::WatchedGame g;
-  zw::startUp(g.game, {});
-  g.game.spriteSheet = g.sheets.sprites.get();
-  g.game.tileSheet = g.sheets.tiles.get();
+  zw::startUp(g.game, g.sheets);
   g.keyboard.tap(Key::M);
   titleScreenPass(g.game);
   EXPECT_TRUE(g.sound.muted());
@@ -175,9 +173,7 @@ RecordedGame playRecorded(bool pressM) {
   RecordedGame record;
   g.game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
   g.random.recordInto(&record.draws);
-  zw::startUp(g.game, {});
-  g.game.spriteSheet = g.sheets.sprites.get();
-  g.game.tileSheet = g.sheets.tiles.get();
+  zw::startUp(g.game, g.sheets);
   applyDifficulty(g.game, 4);
   startNewGame(g.game, 7);
   g.clock.step = 40;

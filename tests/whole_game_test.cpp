@@ -58,11 +58,7 @@ struct PlayedGame : ScriptedGame<FrameCanvas> {
   }
 
   // Program start on blank sheets: the first world is built from the test's map.
-  void startUp() {
-    zw::startUp(game, {});
-    game.spriteSheet = sheets.sprites.get();
-    game.tileSheet = sheets.tiles.get();
-  }
+  void startUp() { zw::startUp(game, sheets); }
 
   int countTiles(int code) const {
     int n = 0;

@@ -77,8 +77,6 @@ RecordedSession::RecordedSession(const std::string& mapPath) {
       {81, [&] { keyboard.tap(Key::Escape); }},
   };
   keys.press(Key::Enter);
-  game.spriteSheet = sheets.sprites.get();
-  game.tileSheet = sheets.tiles.get();
   startUp(game, sheets);
   recorder.startedUp(game);
   runTitleScreen(game);
