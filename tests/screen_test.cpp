@@ -10,24 +10,18 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "game/sheet_layout.h"
+#include "game/startup.h"
 #include "game/title_screen.h"
-#include "platform/image.h"
 #include "support/colour.h"
 
 namespace zw {
 namespace {
 
 // The real sheets, so that the picture has fine detail to lose.
-struct Sheets {
-  std::unique_ptr<Image> sprites = loadAnimImage(ZW_SOURCE_DIR "/res/gfx.png", kSpriteCellSize,
-                                                 kSpriteCellSize, 0, kSpriteCells);
-  std::unique_ptr<Image> tiles =
-      loadAnimImage(ZW_SOURCE_DIR "/res/tiles.png", kTileCellSize, kTileCellSize, 0, kTileCells);
-};
+SpriteSheets realSheets() { return loadSpriteSheets(ZW_SOURCE_DIR "/res"); }
 
 // Draws the first pass of the title screen, as the program shows it right after start-up.
-void drawTitleScreen(Canvas& canvas, const Sheets& sheets) {
+void drawTitleScreen(Canvas& canvas, const SpriteSheets& sheets) {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
@@ -69,7 +63,7 @@ struct WholeFactorCase {
 class WholeFactor : public ::testing::TestWithParam<WholeFactorCase> {
  protected:
   static void SetUpTestSuite() {
-    sheets_ = std::make_unique<Sheets>();
+    sheets_ = std::make_unique<SpriteSheets>(realSheets());
     picture_ = std::make_unique<Output>(600, 600);
     drawTitleScreen(picture_->screen().canvas(), *sheets_);
   }
@@ -77,10 +71,10 @@ class WholeFactor : public ::testing::TestWithParam<WholeFactorCase> {
     picture_.reset();
     sheets_.reset();
   }
-  static std::unique_ptr<Sheets> sheets_;
+  static std::unique_ptr<SpriteSheets> sheets_;
   static std::unique_ptr<Output> picture_;  // the title screen at 1x
 };
-std::unique_ptr<Sheets> WholeFactor::sheets_;
+std::unique_ptr<SpriteSheets> WholeFactor::sheets_;
 std::unique_ptr<Output> WholeFactor::picture_;
 
 TEST_P(WholeFactor, TitleScreenIsThe1xPictureWithSharpSquarePixels) {
@@ -113,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, WholeFactor,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BetweenWholeFactors, ThePictureIsSmoothedAndFillsTheOutput) {
-  const Sheets sheets;
+  const SpriteSheets sheets = realSheets();
   Output picture(600, 600);
   drawTitleScreen(picture.screen().canvas(), sheets);
   std::set<std::uint32_t> colours;
