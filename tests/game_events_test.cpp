@@ -13,6 +13,7 @@
 #include "actors/zwackel.h"
 #include "game/game_loop.h"
 #include "support/test_game.h"
+#include "support/zwackel_in_front.h"
 
 namespace zw {
 namespace {
@@ -24,12 +25,7 @@ using test::TestGame;
 // Zwackel far off at the front of the list; nothing touches anything until a case says so.
 struct Scene {
   Scene() {
-    zwackel = makeActor<Zwackel>(game);
-    zwackel->kind = ActorKind::Zwackel;
-    zwackel->reach = 16;
-    zwackel->x = centre(60);
-    zwackel->y = centre(60);
-    game.actors.addFirst(zwackel);
+    zwackel = test::addZwackel(game, centre(60), centre(60));
     game.settings.lure = 0;
     player = t.add<Player>(centre(10), centre(10));
     player->diamonds = 20;

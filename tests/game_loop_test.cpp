@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "actors/zwackel.h"
 #include "platform/maths.h"
 #include "support/colour.h"
 #include "support/watched_game.h"
+#include "support/zwackel_in_front.h"
 
 namespace zw {
 namespace {
@@ -39,10 +39,7 @@ class GameLoopTest : public ::testing::Test {
     focus->x = focus->y = 804;
     g.game.focusActor = focus;
     g.game.settings.lure = 0;
-    auto zwackel = makeActor<Zwackel>(g.game);
-    zwackel->x = zwackel->y = 1500;
-    zwackel->kind = ActorKind::Zwackel;
-    g.game.actors.addFirst(zwackel);
+    test::addZwackel(g.game, 1500, 1500);
     g.giveUpAfterClockReads(100000);
   }
 

@@ -9,8 +9,8 @@
 #include "actors/interaction.h"
 #include "actors/player.h"
 #include "actors/quoppler.h"
-#include "actors/zwackel.h"
 #include "support/test_game.h"
+#include "support/zwackel_in_front.h"
 #include "world/growth.h"
 
 namespace zw {
@@ -156,12 +156,7 @@ TEST_F(GridEdge, ADropPointOutsideTheGridRefusesTheDrop) {
 }
 
 TEST_F(GridEdge, AZwackelDestroyedFromTheCornerSkipsTheTilesBeyondIt) {
-  auto zwackel = makeActor<Zwackel>(game);
-  zwackel->kind = ActorKind::Zwackel;
-  zwackel->reach = 16;
-  zwackel->x = centre(1);
-  zwackel->y = centre(1);
-  game.actors.addFirst(zwackel);
+  test::addZwackel(game, centre(1), centre(1));
   auto player = playerAt(centre(0), centre(0));
   player->diamonds = 100;
   game.settings.lure = 0;
@@ -185,12 +180,7 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
       game.tiles.set(i, edge, Diamond);
     }
   }
-  auto zwackel = makeActor<Zwackel>(game);
-  zwackel->kind = ActorKind::Zwackel;
-  zwackel->reach = 16;
-  zwackel->x = centre(200);
-  zwackel->y = centre(200);
-  game.actors.addFirst(zwackel);
+  test::addZwackel(game, centre(200), centre(200));
   game.settings.lure = 5;
   game.settings.greed = 20;
   game.settings.growthThreshold = 595;

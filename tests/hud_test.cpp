@@ -15,6 +15,7 @@
 #include "support/colour.h"
 #include "support/pixel_game.h"
 #include "support/test_game.h"
+#include "support/zwackel_in_front.h"
 
 namespace zw {
 namespace {
@@ -72,9 +73,7 @@ class HudTest : public ::testing::Test {
     player = t.add<Player>(804, 804);
     player->diamonds = 37;
     t.game.focusActor = player;
-    zwackel = makeActor<Zwackel>(t.game);
-    zwackel->kind = ActorKind::Zwackel;
-    t.game.actors.addFirst(zwackel);
+    zwackel = test::addZwackel(t.game, 0, 0);
     t.game.quopplersOnMap = 12;
     t.game.daytime.dayCount = 4;
     t.game.tickerText = "Jemand wurde Unquopped! :)";

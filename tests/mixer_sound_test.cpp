@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "actors/zwackel.h"
 #include "game/game_loop.h"
 #include "game/game_state.h"
 #include "game/sound_effects.h"
 #include "game/startup.h"
 #include "platform/resource_error.h"
 #include "support/temp_dir.h"
+#include "support/zwackel_in_front.h"
 
 namespace zw {
 namespace {
@@ -165,10 +165,7 @@ DiskOutput playOntoADiamond(bool mute) {
     game.spriteSheet = sheets.sprites.get();
     game.tileSheet = sheets.tiles.get();
     game.settings.lure = 0;
-    auto zwackel = makeActor<Zwackel>(game);
-    zwackel->x = zwackel->y = 1500;
-    zwackel->kind = ActorKind::Zwackel;
-    game.actors.addFirst(zwackel);
+    test::addZwackel(game, 1500, 1500);
     auto player = makeActor<Player>(game);
     player->x = player->y = 8 * 50 + 4;
     game.actors.addLast(player);

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "actors/zwackel.h"
 #include "game/game_loop.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "support/test_game.h"
 #include "support/watched_game.h"
+#include "support/zwackel_in_front.h"
 #include "tools/sim/trace_state.h"
 
 namespace zw {
@@ -80,10 +80,7 @@ TEST(SoundEffects, ATicksEventsSoundRelativeToTheFocusAndLeaveTheListEmpty) {
 class SoundInTheGameLoop : public testing::Test {
  protected:
   SoundInTheGameLoop() {
-    auto zwackel = makeActor<Zwackel>(game);
-    zwackel->x = zwackel->y = 1500;
-    zwackel->kind = ActorKind::Zwackel;
-    game.actors.addFirst(zwackel);
+    test::addZwackel(game, 1500, 1500);
     game.settings.lure = 0;
     player = makeActor<Player>(game);
     player->x = player->y = centre(50);

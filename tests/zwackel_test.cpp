@@ -15,6 +15,7 @@
 #include "actors/quoppler.h"
 #include "actors/sparkle.h"
 #include "support/test_game.h"
+#include "support/zwackel_in_front.h"
 
 namespace zw {
 namespace {
@@ -25,12 +26,7 @@ using test::TestGame;
 class ZwackelTest : public testing::Test {
  protected:
   ZwackelTest() {
-    zwackel = makeActor<Zwackel>(game);
-    zwackel->kind = ActorKind::Zwackel;
-    zwackel->reach = 16;
-    zwackel->x = 804;
-    zwackel->y = 804;
-    game.actors.addFirst(zwackel);
+    zwackel = test::addZwackel(game, 804, 804);
     // The view follows a Player kept out of the list unless a test puts it there.
     viewer = makeActor<Player>(game);
     viewer->x = 804;
