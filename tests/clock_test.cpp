@@ -9,6 +9,10 @@
 namespace zw {
 namespace {
 
+// The window's clock is the system's unsigned 32-bit tick count read as signed; that count wraps
+// from 0xFFFFFFFF to 0 after about 49.7 days.
+constexpr std::int32_t systemTicks(std::uint32_t count) { return static_cast<std::int32_t>(count); }
+
 struct TickCase {
   const char* name;
   std::int32_t last;
@@ -36,33 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"NegativeToNegative", INT32_MIN + 100, INT32_MIN + 131, true},
         TickCase{"NegativeTooSoon", -1000, -970, false},
         TickCase{"NeverTickedAndClockFarNegative", 0, INT32_MIN + 5, true},
-        TickCase{"NeverTickedAndClockJustNegative", 0, -1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The window's clock is the system's unsigned 32-bit tick count read as signed; that count wraps
-// from 0xFFFFFFFF to 0 after about 49.7 days.
-struct SystemTicksCase {
-  const char* name;
-  std::uint32_t last;
-  std::uint32_t now;
-  bool due;
-};
-
-class UnsignedWrap : public ::testing::TestWithParam<SystemTicksCase> {};
-
-TEST_P(UnsignedWrap, SpacingHoldsWhereTheSystemCountWraps) {
-  const SystemTicksCase& c = GetParam();
-  EXPECT_EQ(tickDue(static_cast<std::int32_t>(c.last), static_cast<std::int32_t>(c.now)), c.due)
-      << c.last << " -> " << c.now;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnsignedWrap,
-    ::testing::Values(SystemTicksCase{"ThirtyOneApart", 0xFFFFFFF5u, 20u, true},
-                      SystemTicksCase{"ThirtyApart", 0xFFFFFFF5u, 19u, false},
-                      SystemTicksCase{"OneApart", 0xFFFFFFFFu, 0u, false},
-                      SystemTicksCase{"LongPause", 0xFFFFFFFBu, 900000u, true},
-                      SystemTicksCase{"NeverTickedAndCountAtTheTop", 0u, 0xFFFFFFFFu, true}),
+        TickCase{"NeverTickedAndClockJustNegative", 0, -1, true},
+        TickCase{"SystemCountWraps31Apart", systemTicks(0xFFFFFFF5u), systemTicks(20u), true},
+        TickCase{"SystemCountWraps30Apart", systemTicks(0xFFFFFFF5u), systemTicks(19u), false},
+        TickCase{"SystemCountWraps1Apart", systemTicks(0xFFFFFFFFu), systemTicks(0u), false},
+        TickCase{"SystemCountWrapsInALongPause", systemTicks(0xFFFFFFFBu), systemTicks(900000u),
+                 true},
+        TickCase{"NeverTickedAndSystemCountAtTheTop", systemTicks(0u), systemTicks(0xFFFFFFFFu),
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptedClockTest, EachReadingAdvancesByTheStepAcrossTheWrap) {
