@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 #include <filesystem>
@@ -250,14 +249,17 @@ TEST_F(DataFolderTest, WhenNothingWillDoTheMessageListsEveryPlaceTried) {
 
 TEST_F(DataFolderTest, ThePlacesComeFromTheProcess) {
   test::WorkingDirectory inDir(root());
-  setenv("ZWACKEL_DATA", "from-env", 1);
-  DataSources sources = dataSourcesOfProcess("from-option", root() / "app", "/installed");
-  unsetenv("ZWACKEL_DATA");
+  DataSources sources;
+  {
+    test::ScopedVariable given("ZWACKEL_DATA", "from-env");
+    sources = dataSourcesOfProcess("from-option", root() / "app", "/installed");
+  }
   EXPECT_EQ(sources.dataOption, "from-option");
   EXPECT_EQ(sources.environment, "from-env");
   EXPECT_EQ(sources.workingDirectory, fs::current_path());
   EXPECT_EQ(sources.programFolder, root() / "app");
   EXPECT_EQ(sources.installedFolder, "/installed");
+  test::ScopedVariable unset("ZWACKEL_DATA", std::nullopt);
   EXPECT_EQ(dataSourcesOfProcess(std::nullopt, std::nullopt, "/i").environment, std::nullopt)
       << "ZWACKEL_DATA unset";
 }

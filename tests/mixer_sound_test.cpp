@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,27 +28,8 @@ std::vector<SampleFile> shippedSamples() { return soundEffectFiles(ZW_SOURCE_DIR
 
 std::size_t sampleOf(GameEvent event) { return static_cast<std::size_t>(event); }
 
-// Sets an environment variable for as long as it lives; SDL reads the audio driver's at start.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (previous_) {
-      setenv(name_, previous_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
+// SDL reads the audio driver's environment variables when the mixer opens the device.
+using test::ScopedVariable;
 
 TEST(MixerSound, LimitsTheCopiesOfOneSampleAndTheChannels) {
   ScopedVariable driver("SDL_AUDIODRIVER", "dummy");

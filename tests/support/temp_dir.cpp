@@ -1,11 +1,13 @@
-// Scratch directories, whole-file reads and working-directory scopes for file tests.
+// Scratch directories, whole-file reads, and working-directory and environment scopes for tests.
 #include "support/temp_dir.h"
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace zw::test {
 
@@ -44,5 +46,25 @@ WorkingDirectory::~WorkingDirectory() {
   std::error_code ignored;
   std::filesystem::current_path(previous_, ignored);
 }
+
+namespace {
+
+void setVariable(const std::string& name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name.c_str(), value->c_str(), 1);
+  } else {
+    unsetenv(name.c_str());
+  }
+}
+
+}  // namespace
+
+ScopedVariable::ScopedVariable(std::string name, const std::optional<std::string>& value)
+    : name_(std::move(name)) {
+  if (const char* old = std::getenv(name_.c_str())) previous_ = old;
+  setVariable(name_, value);
+}
+
+ScopedVariable::~ScopedVariable() { setVariable(name_, previous_); }
 
 }  // namespace zw::test

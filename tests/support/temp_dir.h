@@ -1,8 +1,9 @@
 // Real files for tests that read them: a scratch directory removed again with its contents, a
-// whole file read back, and a scope that runs in another working directory.
+// whole file read back, and scopes that run in another working directory or environment.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,20 @@ class WorkingDirectory {
 
  private:
   std::filesystem::path previous_;
+};
+
+// Sets an environment variable, or unsets it when given no value, for as long as it lives; the
+// value it had before comes back afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(std::string name, const std::optional<std::string>& value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
 };
 
 }  // namespace zw::test
