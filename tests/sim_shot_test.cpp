@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/image.h"
+#include "support/colour.h"
 #include "support/temp_dir.h"
 
 namespace zw {
@@ -21,10 +22,7 @@ bool runSim(const std::string& arguments) {
 
 struct Picture {
   explicit Picture(const std::string& path) : image(loadAnimImage(path, 600, 600, 0, 1)) {}
-  struct Rgb {
-    int red, green, blue;
-  };
-  Rgb at(int x, int y) const {
+  test::Colour at(int x, int y) const {
     const std::uint8_t* p = &image->rgba()[(std::size_t(y) * 600 + std::size_t(x)) * 4];
     return {p[0], p[1], p[2]};
   }
@@ -71,8 +69,8 @@ TEST_F(SimShotTest, TitleDayAndNightFramesAsTheReadmesCommandMakesThem) {
   // Noon (day clock 90): the world in its own colours. Night (clock 200): only blue is left.
   const Picture day(out("day.png"));
   const Picture night(out("night.png"));
-  auto coloured = [](Picture::Rgb p) { return p.red > 40 && p.green > 40; };
-  auto dark = [](Picture::Rgb p) { return p.red == 0 && p.green == 0; };
+  auto coloured = [](test::Colour p) { return p.red > 40 && p.green > 40; };
+  auto dark = [](test::Colour p) { return p.red == 0 && p.green == 0; };
   EXPECT_GT(day.worldPixels(coloured), 10000);
   EXPECT_GT(night.worldPixels(dark), 19000);
   EXPECT_LT(night.worldPixels(coloured), 100);
