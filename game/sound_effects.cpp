@@ -33,7 +33,7 @@ void playTickSounds(Game& game) {
       dx = noted.x - game.focusActor->x;
       dy = noted.y - game.focusActor->y;
     }
-    game.sound.play(static_cast<std::size_t>(noted.event), volumeAtOffset(dx, dy), panAtOffset(dx));
+    game.sound.play(sampleOf(noted.event), volumeAtOffset(dx, dy), panAtOffset(dx));
   }
   game.events.clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <vector>
 
@@ -31,6 +32,9 @@ inline constexpr std::array<SoundEffect, kGameEventKinds> kSoundEffects = {{
     {GameEvent::Dawn, "dawn.wav", 1},
     {GameEvent::Dusk, "dusk.wav", 1},
 }};
+
+// The sample an event plays: kSoundEffects keeps the events' order.
+constexpr std::size_t sampleOf(GameEvent event) { return static_cast<std::size_t>(event); }
 
 // The folder of the sample files within the data folder.
 inline constexpr const char* kSoundFolder = "sfx";

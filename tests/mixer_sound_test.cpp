@@ -26,8 +26,6 @@ namespace {
 
 std::vector<SampleFile> shippedSamples() { return soundEffectFiles(ZW_SOURCE_DIR "/res"); }
 
-std::size_t sampleOf(GameEvent event) { return static_cast<std::size_t>(event); }
-
 // SDL reads the audio driver's environment variables when the mixer opens the device.
 using test::ScopedVariable;
 

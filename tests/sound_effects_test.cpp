@@ -23,8 +23,6 @@ namespace {
 using test::centre;
 using test::PlayedSound;
 
-std::size_t sampleOf(GameEvent event) { return static_cast<std::size_t>(event); }
-
 TEST(SoundEffects, TheTableGivesEveryEventItsOwnFileInEventOrder) {
   std::vector<SampleFile> files = soundEffectFiles("/data");
   ASSERT_EQ(files.size(), kGameEventKinds);
