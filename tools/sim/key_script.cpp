@@ -7,7 +7,6 @@
 #include <limits>
 #include <utility>
 
-#include "platform/keyboard.h"
 #include "platform/printable.h"
 #include "tools/sim/sim_error.h"
 
@@ -99,19 +98,6 @@ KeyLine KeyScript::next() {
   }
   atEnd_ = nothingLeft();
   return line;
-}
-
-void holdAndPress(const KeyLine& line, KeyState& keys) {
-  const std::pair<Key, bool> held[] = {
-      {Key::W, line.w}, {Key::A, line.a}, {Key::S, line.s}, {Key::D, line.d}};
-  for (auto [key, down] : held) {
-    if (down) {
-      keys.press(key);
-    } else {
-      keys.release(key);
-    }
-  }
-  keys.addHits(Key::Space, line.spacePresses);
 }
 
 KeyScript parseKeyScript(std::string text, const std::string& name) {

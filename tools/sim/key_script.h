@@ -10,9 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace zw {
-class KeyState;
-}
+#include "game/recording.h"
 
 namespace zw::sim {
 
@@ -21,6 +19,9 @@ struct KeyLine {
   int spacePresses = 0;                             // counted before the tick
   bool newGame = false;                             // Enter on the title screen before the tick
   std::array<bool, 5> presetKeys{};                 // keys 1 to 5 pressed before that Enter
+
+  // What the rules read from the keyboard in this line's tick.
+  TickKeys tickKeys() const { return {w, a, s, d, spacePresses}; }
 
   bool operator==(const KeyLine&) const = default;
 };
@@ -55,9 +56,6 @@ class KeyScript {
   std::string token_;  // the token being read, cut short once it is longer than any known one
   bool tokenCut_ = false;
 };
-
-// Holds and releases W, A, S and D as the line says and counts its space-bar presses.
-void holdAndPress(const KeyLine& line, KeyState& keys);
 
 // A script held in memory; `name` goes into the messages.
 KeyScript parseKeyScript(std::string text, const std::string& name);

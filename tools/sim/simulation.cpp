@@ -36,7 +36,7 @@ void Simulation::runOneTick(std::uint64_t tick) {
     }
     startGame();
   }
-  holdAndPress(line, keyboard_.state);
+  holdAndPress(line.tickKeys(), keyboard_.state);
   if (trace_) trace_->startTick(game_);
   const bool pictured = shots_.wantsTick(tick);
   if (pictured) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/game_state.h"
+#include "game/recording.h"
 #include "platform/web/web_canvas.h"
 #include "tools/sim/sim_error.h"
 #include "tools/sim/trace_state.h"
@@ -25,7 +26,7 @@ bool TestHooks::takeStep() {
     stepTaken_ = false;
   }
   if (pending_.empty()) return false;
-  sim::holdAndPress(pending_.front(), keys_);
+  holdAndPress(pending_.front().tickKeys(), keys_);
   pending_.pop_front();
   stepTaken_ = true;
   return true;
