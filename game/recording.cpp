@@ -270,9 +270,11 @@ void holdAndPress(const TickKeys& tick, KeyState& keys) {
   keys.addHits(Key::Space, tick.spacePresses);
 }
 
+std::string fingerprintText(std::uint64_t fingerprint) { return hex(fingerprint, 16); }
+
 std::string headerLines(std::string_view gameVersion, std::uint64_t startUpFingerprint) {
   return std::string(kMagic) + " " + std::to_string(kRecordingFormat) + "\ngame " +
-         std::string(gameVersion) + "\nstartup " + hex(startUpFingerprint, 16) + "\n";
+         std::string(gameVersion) + "\nstartup " + fingerprintText(startUpFingerprint) + "\n";
 }
 
 std::string newGameLines(std::uint32_t seed, const Settings& settings) {
@@ -311,7 +313,8 @@ std::string tickLine(const TickKeys& keys, std::uint16_t check) {
 std::string pauseLine() { return "pause\n"; }
 
 std::string endLine(std::uint64_t ticks, std::uint64_t finalFingerprint) {
-  return "end ticks=" + std::to_string(ticks) + " fingerprint=" + hex(finalFingerprint, 16) + "\n";
+  return "end ticks=" + std::to_string(ticks) +
+         " fingerprint=" + fingerprintText(finalFingerprint) + "\n";
 }
 
 Recording parseRecording(std::string_view text, const std::string& name,

@@ -56,6 +56,9 @@ class RecordingError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A fingerprint as the lines write it: 16 lowercase hex digits.
+std::string fingerprintText(std::uint64_t fingerprint);
+
 // The lines of the format, each with its newline.
 std::string headerLines(std::string_view gameVersion, std::uint64_t startUpFingerprint);
 std::string newGameLines(std::uint32_t seed, const Settings& settings);

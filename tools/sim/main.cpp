@@ -28,19 +28,13 @@ namespace {
 using namespace zw;
 using namespace zw::sim;
 
-std::string hex16(std::uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016" PRIx64, value);
-  return text;
-}
-
 // A replay adds the fingerprint of the state it ended in.
 void printSummary(const RunSummary& summary, const std::optional<PlaybackResult>& played) {
   double rate = summary.seconds > 0 ? double(summary.ticks) / summary.seconds : 0.0;
   std::printf("ticks=%" PRIu64 " seconds=%.3f ticks_per_second=%.1f actors=%zu quopplers=%d day=%d",
               summary.ticks, summary.seconds, rate, summary.actors, summary.quopplersOnMap,
               summary.dayCount);
-  if (played) std::printf(" fingerprint=%s", hex16(played->fingerprint).c_str());
+  if (played) std::printf(" fingerprint=%s", fingerprintText(played->fingerprint).c_str());
   std::printf("\n");
 }
 
@@ -53,8 +47,9 @@ int judge(const PlaybackResult& result, const Recording& recording, const std::s
   std::fprintf(stderr,
                "zwackel-sim: %s:%d: the replay left the recorded game %s; final fingerprint %s, "
                "recorded %s\n",
-               printable(path).c_str(), d.line, where.c_str(), hex16(result.fingerprint).c_str(),
-               hex16(recording.finalFingerprint).c_str());
+               printable(path).c_str(), d.line, where.c_str(),
+               fingerprintText(result.fingerprint).c_str(),
+               fingerprintText(recording.finalFingerprint).c_str());
   return kExitDiverged;
 }
 
