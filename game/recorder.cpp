@@ -10,23 +10,15 @@ namespace zw {
 
 namespace {
 
+// Where `keys` holds a walking key, and its bit in `asked`; null for any other key.
 bool* heldSlot(TickKeys& keys, Key key, unsigned& bit) {
-  switch (key) {
-    case Key::W:
-      bit = 1;
-      return &keys.w;
-    case Key::A:
-      bit = 2;
-      return &keys.a;
-    case Key::S:
-      bit = 4;
-      return &keys.s;
-    case Key::D:
-      bit = 8;
-      return &keys.d;
-    default:
-      return nullptr;
+  for (std::size_t i = 0; i < std::size(kWalkingKeys); ++i) {
+    if (kWalkingKeys[i].key == key) {
+      bit = 1u << i;
+      return &(keys.*kWalkingKeys[i].held);
+    }
   }
+  return nullptr;
 }
 
 }  // namespace

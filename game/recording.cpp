@@ -78,14 +78,12 @@ std::optional<TickKeys> parseTickKeys(std::string_view text) {
   }
   if (text == "-") return keys;
   // W, A, S and D, each at most once and in that order.
-  std::string_view order = "WASD";
-  bool* held[] = {&keys.w, &keys.a, &keys.s, &keys.d};
   std::size_t next = 0;
   for (char c : text) {
-    std::size_t at = order.find(c, next);
-    if (at == std::string_view::npos) return std::nullopt;
-    *held[at] = true;
-    next = at + 1;
+    while (next < std::size(kWalkingKeys) && kWalkingKeys[next].letter != c) ++next;
+    if (next == std::size(kWalkingKeys)) return std::nullopt;
+    keys.*kWalkingKeys[next].held = true;
+    ++next;
   }
   if (text.empty()) return std::nullopt;
   return keys;
@@ -258,13 +256,11 @@ class Reader {
 }  // namespace
 
 void holdAndPress(const TickKeys& tick, KeyState& keys) {
-  const std::pair<Key, bool> held[] = {
-      {Key::W, tick.w}, {Key::A, tick.a}, {Key::S, tick.s}, {Key::D, tick.d}};
-  for (auto [key, down] : held) {
-    if (down) {
-      keys.press(key);
+  for (const WalkingKey& walking : kWalkingKeys) {
+    if (tick.*walking.held) {
+      keys.press(walking.key);
     } else {
-      keys.release(key);
+      keys.release(walking.key);
     }
   }
   keys.addHits(Key::Space, tick.spacePresses);
@@ -295,10 +291,9 @@ std::string resumeLine(std::uint64_t randomState) {
 
 std::string tickLine(const TickKeys& keys, std::uint16_t check) {
   std::string text;
-  if (keys.w) text += 'W';
-  if (keys.a) text += 'A';
-  if (keys.s) text += 'S';
-  if (keys.d) text += 'D';
+  for (const WalkingKey& walking : kWalkingKeys) {
+    if (keys.*walking.held) text += walking.letter;
+  }
   if (text.empty()) text += '-';
   if (keys.spacePresses > 0) {
     text += '+';

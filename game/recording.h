@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "game/settings.h"
+#include "platform/keyboard.h"
 
 namespace zw {
-
-class KeyState;
 
 inline constexpr int kRecordingFormat = 1;
 
@@ -25,6 +24,18 @@ struct TickKeys {
 
   bool operator==(const TickKeys&) const = default;
 };
+
+// The walking keys in the order a tick line writes them, each with its letter there and the
+// field of TickKeys that holds it.
+struct WalkingKey {
+  Key key;
+  char letter;
+  bool TickKeys::*held;
+};
+inline constexpr WalkingKey kWalkingKeys[] = {{Key::W, 'W', &TickKeys::w},
+                                              {Key::A, 'A', &TickKeys::a},
+                                              {Key::S, 'S', &TickKeys::s},
+                                              {Key::D, 'D', &TickKeys::d}};
 
 // Makes `keys` answer as the recorded tick read: the walking keys held or not, and the
 // presses of the space bar counted.
