@@ -258,6 +258,10 @@ TEST(RecordingTest, DamagedFilesAreRefusedAtTheLineOfTheDamage) {
       {"text after the end", good + "D 0000\n", "f:13: text after the end line"},
       {"a blank line", with(8, ""), "f:8: cannot read this line"},
       {"an end without fingerprint", with(12, "end ticks=3"), "f:12: expected 'end ticks=N"},
+      // 2^64 + 3: a count that wrapped around to the 3 ticks held would pass.
+      {"a tick count past 64 bits",
+       with(12, "end ticks=18446744073709551619 fingerprint=000000000000002a"),
+       "f:12: expected 'end ticks=N"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
