@@ -2,10 +2,13 @@
 #include "game/command_line.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/build_info.h"
+#include "game/decimal.h"
 #include "platform/printable.h"
 
 namespace zw {
@@ -13,17 +16,12 @@ namespace zw {
 namespace {
 
 int parseSpeed(const std::string& text) {
-  int speed = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9' || speed > kMaxPlaybackSpeed) speed = -1;
-    if (speed < 0) break;
-    speed = speed * 10 + (c - '0');
-  }
-  if (speed < 1 || speed > kMaxPlaybackSpeed) {
+  const std::optional<std::uint64_t> speed = parseDecimal(text, kMaxPlaybackSpeed);
+  if (!speed || *speed < 1) {
     throw UsageError("bad speed '" + printable(text) + "' (expected a whole number from 1 to " +
                      std::to_string(kMaxPlaybackSpeed) + ")");
   }
-  return speed;
+  return int(*speed);
 }
 
 struct Option {
@@ -36,17 +34,15 @@ struct Option {
 
 std::string quoted(std::string_view argument) { return "'" + printable(argument) + "'"; }
 
-// A whole number from 1 to kMaxScale, in plain digits.
+// A whole number from 1 to kMaxScale, in plain digits, at most two of them.
 int scaleFrom(const std::string& value) {
-  const bool digits =
-      !value.empty() && value.size() <= 2 &&
-      std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const int scale = digits ? std::stoi(value) : 0;
-  if (scale < 1 || scale > kMaxScale) {
+  const std::optional<std::uint64_t> scale =
+      value.size() <= 2 ? parseDecimal(value, kMaxScale) : std::nullopt;
+  if (!scale || *scale < 1) {
     throw UsageError("option '--scale' needs a whole number from 1 to " +
                      std::to_string(kMaxScale) + ", not " + quoted(value));
   }
-  return scale;
+  return int(*scale);
 }
 
 // The help text of --scale names the largest.

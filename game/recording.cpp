@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/decimal.h"
 #include "platform/keyboard.h"
 #include "platform/printable.h"
 
@@ -33,19 +34,6 @@ std::optional<std::uint64_t> parseHex(std::string_view text, std::size_t digits)
     int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
     if (digit < 0) return std::nullopt;
     value = value << 4 | std::uint64_t(digit);
-  }
-  return value;
-}
-
-std::optional<std::uint64_t> parseDecimal(std::string_view text, std::uint64_t max) {
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const auto digit = std::uint64_t(c - '0');
-    // Whether value * 10 + digit passes max, asked without computing it, which could overflow.
-    if (digit > max || value > (max - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
   }
   return value;
 }
