@@ -45,14 +45,10 @@ class Playback {
   bool nextTickEndsStretch() const;
 
   std::uint64_t ticksRun() const { return ticks_; }
-  int gamesStarted() const { return games_; }
-  bool ended() const { return ended_; }
   // The first tick whose state differs from the recorded one, if any.
   const std::optional<Divergence>& divergence() const { return divergence_; }
   // The fingerprint of the state the recording ended in, as replayed.
   std::uint64_t finalFingerprint() const { return lastFingerprint_; }
-  // True once ended and the final state is the recorded one.
-  bool matches() const { return ended_ && !divergence_; }
 
  private:
   void runTickEntry(const RecordedEntry& entry);

@@ -157,7 +157,6 @@ class Reader {
       fail("recorded by zwackel " + printable(w[1].substr(0, 40)) + "; this is zwackel " +
            std::string(gameVersion_) + ", and a recording plays only in the version that made it");
     }
-    recording_.gameVersion = std::string(w[1]);
   }
 
   void readStartUp(const std::vector<std::string_view>& w) {

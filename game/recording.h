@@ -53,7 +53,6 @@ struct RecordedEntry {
 };
 
 struct Recording {
-  std::string gameVersion;
   std::uint64_t startUpFingerprint = 0;
   std::vector<RecordedEntry> entries;
   std::uint64_t ticks = 0;
