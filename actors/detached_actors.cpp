@@ -8,14 +8,20 @@
 
 namespace zw {
 
-std::vector<const Actor*> detachedActors(const Game& game) {
+std::vector<const Actor*> listedActors(const Game& game) {
   std::vector<const Actor*> listed;
   listed.reserve(game.actors.count());
   game.actors.forEach([&](const ActorPtr& actor) { listed.push_back(actor.get()); });
-  std::vector<const Actor*> inList = listed;
-  std::sort(inList.begin(), inList.end());
+  return listed;
+}
+
+std::vector<const Actor*> detachedActors(const Game& game) {
+  // By address, to look actors up in; the order the contacts are followed in does not matter,
+  // as the result is sorted by id.
+  std::vector<const Actor*> listed = listedActors(game);
+  std::sort(listed.begin(), listed.end());
   auto isListed = [&](const Actor* a) {
-    return std::binary_search(inList.begin(), inList.end(), a);
+    return std::binary_search(listed.begin(), listed.end(), a);
   };
 
   std::vector<const Actor*> pending;

@@ -9,6 +9,9 @@ namespace zw {
 struct Game;
 class Actor;
 
+// The actors in the list, in its order.
+std::vector<const Actor*> listedActors(const Game& game);
+
 // Actors outside the list that the focus or a contact names, followed through their own
 // contacts, sorted by id.
 std::vector<const Actor*> detachedActors(const Game& game);

@@ -29,13 +29,6 @@ void appendActorArray(std::string& out, const std::vector<const Actor*>& actors)
   out += ']';
 }
 
-std::vector<const Actor*> listedActors(const Game& game) {
-  std::vector<const Actor*> listed;
-  listed.reserve(game.actors.count());
-  game.actors.forEach([&](const ActorPtr& actor) { listed.push_back(actor.get()); });
-  return listed;
-}
-
 }  // namespace
 
 void appendActor(std::string& out, const Actor& actor) {
