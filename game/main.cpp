@@ -166,12 +166,9 @@ int main(int argc, char** argv) {
     return kExitBadRecording;
   }
   try {
-    const DataFolder data = findDataFolder(dataCandidates(
-        dataSourcesOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder)));
-    for (const std::string& note : data.passedOver) {
-      std::fprintf(stderr, "zwackel: %s\n", note.c_str());
-    }
-    return recording ? watch(options, data.folder, *recording) : play(options, data.folder);
+    const std::filesystem::path data = findDataFolderOfProcess(options.dataFolder, programFolder(),
+                                                               kInstalledDataFolder, "zwackel");
+    return recording ? watch(options, data, *recording) : play(options, data);
   } catch (const ResourceError& e) {
     return fail(e.what());
   } catch (const std::bad_alloc&) {

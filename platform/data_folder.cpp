@@ -2,6 +2,7 @@
 // message that lists them all when none will do.
 #include "platform/data_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/resource_error.h"
@@ -106,6 +107,17 @@ std::optional<fs::path> runningProgramFolder(const char* argv0) {
   if (!error) return self.parent_path();
   if (argv0 && fs::path(argv0).has_parent_path()) return folderOfProgram(argv0);
   return std::nullopt;
+}
+
+fs::path findDataFolderOfProcess(std::optional<std::string> dataOption,
+                                 std::optional<fs::path> programFolder, fs::path installedFolder,
+                                 const char* programName) {
+  const DataFolder data = findDataFolder(dataCandidates(dataSourcesOfProcess(
+      std::move(dataOption), std::move(programFolder), std::move(installedFolder))));
+  for (const std::string& note : data.passedOver) {
+    std::fprintf(stderr, "%s: %s\n", programName, note.c_str());
+  }
+  return data.folder;
 }
 
 }  // namespace zw

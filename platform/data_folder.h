@@ -67,4 +67,13 @@ std::filesystem::path folderOfProgram(const std::filesystem::path& program);
 // path it was started by (argv[0]) when that names a folder; none otherwise.
 std::optional<std::filesystem::path> runningProgramFolder(const char* argv0);
 
+// The whole search as a program runs it: the sources of this process (dataSourcesOfProcess),
+// the candidates in their order, and the first that will do. Each folder the user named that
+// was passed over is told on standard error, one line each after "`programName`: ". Throws
+// ResourceError when no folder will do.
+std::filesystem::path findDataFolderOfProcess(std::optional<std::string> dataOption,
+                                              std::optional<std::filesystem::path> programFolder,
+                                              std::filesystem::path installedFolder,
+                                              const char* programName);
+
 }  // namespace zw

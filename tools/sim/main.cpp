@@ -73,13 +73,9 @@ int run(const char* argv0, const std::vector<std::string>& args) {
   // same data folder as the game's, so that both play and look the same.
   std::filesystem::path dataFolder;
   if (!options.mapPath || !options.shots.empty()) {
-    const zw::DataFolder data = zw::findDataFolder(zw::dataCandidates(zw::dataSourcesOfProcess(
-        options.dataFolder, zw::runningProgramFolder(argv0), zw::kInstalledDataFolder)));
-    for (const std::string& note : data.passedOver) {
-      std::fprintf(stderr, "zwackel-sim: %s\n", note.c_str());
-    }
-    dataFolder = data.folder;
-    if (!options.mapPath) options.mapPath = (data.folder / "map.txt").string();
+    dataFolder = zw::findDataFolderOfProcess(options.dataFolder, zw::runningProgramFolder(argv0),
+                                             zw::kInstalledDataFolder, "zwackel-sim");
+    if (!options.mapPath) options.mapPath = (dataFolder / "map.txt").string();
   }
   // Opened now, read as the ticks go: a bad line is reported when its tick comes, and as the
   // trace is held back until the end, a failed run still writes nothing.
