@@ -2,9 +2,9 @@
 // search.
 #pragma once
 
-#include "actors/world_reset.h"
 #include "game/game_state.h"
 #include "game/startup.h"
+#include "game/title_screen.h"
 
 namespace zw::bench {
 
@@ -13,15 +13,12 @@ inline constexpr int kQuopplersPerHundred = 5;
 
 struct HeadlessGame {
   HeadlessGame(int persons, ContactSearch contacts) {
-    game.spriteSheet = sheets.sprites.get();
-    game.tileSheet = sheets.tiles.get();
     game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
     game.contactSearch = contacts;
     game.settings.personCount = persons;
     game.settings.startQuopplers = persons * kQuopplersPerHundred / 100;
-    resetWorld(game);  // the first reset reads an all-Floor grid
-    random.seed(7);
-    resetWorld(game);  // this one places actors on the map's Floor, as a real game does
+    startUp(game, sheets);  // its world is built on an all-Floor grid, before the map is read
+    startNewGame(game, 7);  // this one places actors on the map's Floor, as a real game does
   }
 
   NullCanvas canvas;

@@ -2,12 +2,11 @@
 // canvas knows, side by side.
 #include <benchmark/benchmark.h>
 
-#include "actors/world_reset.h"
 #include "allocation_count.h"
 #include "game/game_loop.h"
 #include "game/game_state.h"
-#include "game/sheet_layout.h"
 #include "game/startup.h"
+#include "game/title_screen.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace zw::bench {
@@ -20,8 +19,7 @@ struct FrameGame {
     target.canvas().setLayerDrawing(way);
     game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
     startUp(game, sheets);
-    random.seed(7);
-    resetWorld(game);
+    startNewGame(game, 7);
     game.focusActor->x = 804;
     game.focusActor->y = 804;
   }
@@ -31,10 +29,7 @@ struct FrameGame {
   ScriptedClock clock;
   GameRandom random;
   SilentSound sound;
-  SpriteSheets sheets{
-      loadAnimImage(ZW_SOURCE_DIR "/res/gfx.png", kSpriteCellSize, kSpriteCellSize, 0,
-                    kSpriteCells),
-      loadAnimImage(ZW_SOURCE_DIR "/res/tiles.png", kTileCellSize, kTileCellSize, 0, kTileCells)};
+  SpriteSheets sheets = loadSpriteSheets(ZW_SOURCE_DIR "/res");
   Game game{{target.canvas(), keyboard, clock, random, sound}};
 };
 
