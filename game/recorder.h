@@ -4,12 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "game/run_listener.h"
 #include "game/recording.h"
+#include "game/run_listener.h"
 #include "platform/keyboard.h"
 
 namespace zw {
@@ -47,6 +48,7 @@ class Recorder : public RunListener {
     bool keyDown(Key key) override;
     int keyHit(Key key) override;
     int pendingHits(Key key) const override { return inner_.pendingHits(key); }
+    void setFocusLossKey(std::optional<Key> key) override { inner_.setFocusLossKey(key); }
 
     bool inTick = false;
     TickKeys read;

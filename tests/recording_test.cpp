@@ -1,6 +1,7 @@
 // Recorded games: a run of the real title screen and game loop, recorded, replays in the
-// simulator to the same state and in the window loop to the same frames; the lines of the
-// format; and every kind of damaged file, refused at the line where the damage is.
+// simulator to the same state and in the window loop to the same frames; the recorder's keyboard
+// pauses on focus loss as the one it stands for; the lines of the format; and every kind of
+// damaged file, refused at the line where the damage is.
 #include "game/recording.h"
 
 #include <gmock/gmock.h>
@@ -14,9 +15,11 @@
 #include "game/build_info.h"
 #include "game/fingerprint.h"
 #include "game/playback.h"
+#include "game/recorder.h"
 #include "game/startup.h"
 #include "game/watch_recording.h"
 #include "platform/frame_skip_canvas.h"
+#include "platform/random.h"
 #include "support/recorded_session.h"
 #include "support/temp_dir.h"
 #include "tools/sim/simulation.h"
@@ -199,6 +202,22 @@ TEST(RecordingTest, TickLinesSayWhatTheTickRead) {
     EXPECT_EQ(read.entries[1].keys, c.keys) << c.line;
   }
   EXPECT_EQ(tickLine({}, 0xbeef), "- beef\n");
+}
+
+// The game loop sets the focus-loss key on the keyboard it is given, which while recording is
+// the recorder's: a player who leaves the window mid-game finds it paused, recorded or not.
+TEST(RecordingTest, LosingTheFocusWhileRecordingPressesTheFocusLossKey) {
+  ScriptedKeyboard keyboard;
+  GameRandom random;
+  std::ostringstream file;
+  Recorder recorder(file, keyboard, random, kVersion);
+  {
+    FocusLossKey pause(recorder.keyboard(), Key::Escape);
+    keyboard.state.focusLost();
+    EXPECT_EQ(recorder.keyboard().keyHit(Key::Escape), 1);
+  }
+  keyboard.state.focusLost();
+  EXPECT_EQ(recorder.keyboard().keyHit(Key::Escape), 0) << "the key is unset again";
 }
 
 TEST(RecordingTest, DamagedFilesAreRefusedAtTheLineOfTheDamage) {
