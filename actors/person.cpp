@@ -11,18 +11,14 @@ namespace {
 
 // Looks along the row or column for diamonds; the last one found decides the heading.
 void searchForDiamonds(Person& p, const Game& game, int search) {
+  const TileGrid& tiles = game.tiles;
   int column = p.x / kTileSize, row = p.y / kTileSize;
-  auto holdsDiamond = [&](int c, int r) {
-    return game.tiles.inside(c, r) && game.tiles.at(c, r) == Diamond;
-  };
-  if (search == 1) {
-    for (int g = 1; g <= game.mapWidth - 2; ++g) {
-      if (holdsDiamond(g, row)) p.heading = g < column ? Heading::West : Heading::East;
-    }
-  } else if (search == 2) {
-    for (int h = 1; h <= game.mapHeight - 2; ++h) {
-      if (holdsDiamond(column, h)) p.heading = row < h ? Heading::South : Heading::North;
-    }
+  if (search == 1 && row >= 0 && row < tiles.rows()) {
+    const int last = tiles.lastDiamondInRow(row, 1, game.mapWidth - 2);
+    if (last >= 0) p.heading = last < column ? Heading::West : Heading::East;
+  } else if (search == 2 && column >= 0 && column < tiles.columns()) {
+    const int last = tiles.lastDiamondInColumn(column, 1, game.mapHeight - 2);
+    if (last >= 0) p.heading = row < last ? Heading::South : Heading::North;
   }
 }
 

@@ -1,5 +1,6 @@
 // The tile grid's index of Diamond cells: after any sequence of changes it must name exactly the
-// cells that hold a Diamond, in row order, across the edges of its 64-row words.
+// cells that hold a Diamond, from either end of a column or a row, across the edges of its
+// 64-cell words.
 #include "world/tile_grid.h"
 
 #include <gtest/gtest.h>
@@ -11,28 +12,41 @@
 namespace zw {
 namespace {
 
-// The first Diamond row from `from` to `last` found by looking at every cell.
-int firstDiamondByLooking(const TileGrid& tiles, int column, int from, int last) {
-  for (int row = std::max(from, 0); row <= last && row < tiles.rows(); ++row) {
-    if (tiles.at(column, row) == Diamond) return row;
+// The first or last Diamond from `from` to `last` found by looking at every cell of a line.
+enum class End { First, Last };
+int diamondByLooking(const TileGrid& tiles, bool column, int line, int from, int last, End end) {
+  const int cells = column ? tiles.rows() : tiles.columns();
+  int found = -1;
+  for (int cell = std::max(from, 0); cell <= last && cell < cells; ++cell) {
+    if ((column ? tiles.at(line, cell) : tiles.at(cell, line)) != Diamond) continue;
+    if (end == End::First) return cell;
+    found = cell;
   }
-  return -1;
+  return found;
 }
 
-TEST(TileGrid, FindsTheNextDiamondOfAColumnAfterAnyChanges) {
-  for (int rows : {1, 63, 64, 65, 128, 201}) {
-    SCOPED_TRACE(testing::Message() << rows << " rows");
-    TileGrid tiles(3, rows);
-    std::mt19937 pick{unsigned(rows)};
+TEST(TileGrid, FindsTheFirstAndLastDiamondOfALineAfterAnyChanges) {
+  for (int size : {1, 63, 64, 65, 128, 201}) {
+    SCOPED_TRACE(testing::Message() << size << " x " << size);
+    TileGrid tiles(size, size);
+    std::mt19937 pick{unsigned(size)};
+    auto anyCell = [&] { return int(pick() % unsigned(size)); };
+    auto lineCell = [&] { return int(pick() % unsigned(std::min(size, 3))); };
+    auto bound = [&] { return int(pick() % unsigned(size + 2)) - 1; };
     for (int change = 0; change < 4000; ++change) {
+      // Changes crowd into the first three columns and rows, where the searches look.
       // Diamonds overwritten by Diamonds, Walls and other codes as well as by Floor.
-      tiles.set(int(pick() % 3), int(pick() % unsigned(rows)), int(pick() % 4));
-      const int column = int(pick() % 3);
-      const int from = int(pick() % unsigned(rows + 2)) - 1;
-      const int last = int(pick() % unsigned(rows + 2)) - 1;
-      ASSERT_EQ(tiles.nextDiamondInColumn(column, from, last),
-                firstDiamondByLooking(tiles, column, from, last))
-          << "column " << column << " rows " << from << " to " << last;
+      const bool inColumn = pick() % 2 == 0;
+      const int a = lineCell(), b = anyCell();
+      tiles.set(inColumn ? a : b, inColumn ? b : a, int(pick() % 4));
+      const int line = lineCell(), from = bound(), last = bound();
+      SCOPED_TRACE(testing::Message() << "line " << line << " cells " << from << " to " << last);
+      ASSERT_EQ(tiles.nextDiamondInColumn(line, from, last),
+                diamondByLooking(tiles, true, line, from, last, End::First));
+      ASSERT_EQ(tiles.lastDiamondInColumn(line, from, last),
+                diamondByLooking(tiles, true, line, from, last, End::Last));
+      ASSERT_EQ(tiles.lastDiamondInRow(line, from, last),
+                diamondByLooking(tiles, false, line, from, last, End::Last));
     }
   }
 }

@@ -1,13 +1,14 @@
 // The tile grid: one small integer per 8 x 8 pixel cell of the world, indexed [column, row].
-// It also keeps which cells hold a Diamond, column by column, so daytime growth finds them
-// without looking at every cell.
+// It also keeps which cells hold a Diamond, by column and by row, so daytime growth and the
+// villagers' search find them without looking at every cell.
 #pragma once
 
-#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "world/line_bits.h"
 
 namespace zw {
 
@@ -23,9 +24,9 @@ class TileGrid {
   TileGrid(int columns, int rows)
       : columns_(columns),
         rows_(rows),
-        wordsPerColumn_((rows + 63) / 64),
         cells_(std::size_t(columns) * std::size_t(rows), Floor),
-        diamonds_(std::size_t(columns) * std::size_t(wordsPerColumn_), 0) {}
+        diamondsByColumn_(columns, rows),
+        diamondsByRow_(rows, columns) {}
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }
@@ -41,7 +42,8 @@ class TileGrid {
     int& cell = cells_[index(column, row)];
     if (cell == code) return;
     if (cell == Diamond || code == Diamond) {
-      diamonds_[diamondWord(column, row)] ^= std::uint64_t(1) << (row % 64);
+      diamondsByColumn_.flip(column, row);
+      diamondsByRow_.flip(row, column);
     }
     cell = code;
   }
@@ -50,16 +52,20 @@ class TileGrid {
   // Diamond, or -1 when there is none.
   int nextDiamondInColumn(int column, int fromRow, int lastRow) const {
     assert(column >= 0 && column < columns_);
-    if (fromRow < 0) fromRow = 0;
-    if (lastRow >= rows_) lastRow = rows_ - 1;
-    for (int row = fromRow; row <= lastRow; row = (row / 64 + 1) * 64) {
-      std::uint64_t word = diamonds_[diamondWord(column, row)] >> (row % 64);
-      if (word != 0) {
-        int found = row + std::countr_zero(word);
-        return found <= lastRow ? found : -1;
-      }
-    }
-    return -1;
+    return diamondsByColumn_.next(column, fromRow, lastRow);
+  }
+
+  // The last row from `firstRow` to `lastRow` whose cell in this column holds a Diamond, or -1.
+  int lastDiamondInColumn(int column, int firstRow, int lastRow) const {
+    assert(column >= 0 && column < columns_);
+    return diamondsByColumn_.previous(column, firstRow, lastRow);
+  }
+
+  // The last column from `firstColumn` to `lastColumn` whose cell in this row holds a Diamond,
+  // or -1.
+  int lastDiamondInRow(int row, int firstColumn, int lastColumn) const {
+    assert(row >= 0 && row < rows_);
+    return diamondsByRow_.previous(row, firstColumn, lastColumn);
   }
 
   // Actors walk only where the grid says so: a point beyond the grid blocks like a Wall.
@@ -80,15 +86,12 @@ class TileGrid {
   std::size_t index(int column, int row) const {
     return std::size_t(row) * std::size_t(columns_) + std::size_t(column);
   }
-  std::size_t diamondWord(int column, int row) const {
-    return std::size_t(column) * std::size_t(wordsPerColumn_) + std::size_t(row / 64);
-  }
   int columns_;
   int rows_;
-  int wordsPerColumn_;
   std::vector<int> cells_;
-  // One bit per cell, set while it holds a Diamond; each column's rows are consecutive words.
-  std::vector<std::uint64_t> diamonds_;
+  // One bit per cell, set while it holds a Diamond.
+  LineBits diamondsByColumn_;
+  LineBits diamondsByRow_;
 };
 
 }  // namespace zw
