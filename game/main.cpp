@@ -25,9 +25,9 @@
 #include "game/title_screen.h"
 #include "game/watch_recording.h"
 #include "platform/data_folder.h"
-#include "platform/frame_skip_canvas.h"
 #include "platform/mixer/mixer_sound.h"
 #include "platform/printable.h"
+#include "platform/relay_canvas.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/window.h"
@@ -111,7 +111,7 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
           const Recording& recording) {
   std::unique_ptr<Window> window = openWindow(options);
   SpriteSheets sheets = loadSheetsAndIcon(*window, data);
-  FrameSkipCanvas canvas(window->canvas());
+  RelayCanvas canvas(&window->canvas());
   ScriptedKeyboard recordedKeys;
   GameRandom random;
   SilentSound sound;
@@ -121,7 +121,7 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
   Playback playback(recording, game, recordedKeys, random);
   const std::string name = std::filesystem::path(*options.playPath).filename().string();
   watchRecording(playback,
-                 {canvas, window->keyboard(), window->clock(),
+                 {canvas, window->canvas(), window->keyboard(), window->clock(),
                   [&window](const std::string& status) { window->setTitle(status); }},
                  name, options.speed);
   if (const auto& divergence = playback.divergence()) {

@@ -4,8 +4,8 @@
 
 #include "game/playback.h"
 #include "platform/clock.h"
-#include "platform/frame_skip_canvas.h"
 #include "platform/keyboard.h"
+#include "platform/relay_canvas.h"
 
 namespace zw {
 
@@ -54,7 +54,8 @@ void watchRecording(Playback& playback, const Viewer& viewer, const std::string&
     tickAtOnce = false;
     lastTick = now;
     for (int i = 0; i < speed && state == WatchState::Playing; ++i) {
-      viewer.canvas.showFrames(i == speed - 1 || playback.nextTickEndsStretch());
+      const bool showTick = i == speed - 1 || playback.nextTickEndsStretch();
+      viewer.canvas.relayTo(showTick ? &viewer.shown : nullptr);
       Playback::Step step = playback.next();
       if (step == Playback::Step::Pause) {
         state = WatchState::Holding;
@@ -63,7 +64,7 @@ void watchRecording(Playback& playback, const Viewer& viewer, const std::string&
         state = WatchState::Ended;
       }
     }
-    viewer.canvas.showFrames(true);
+    viewer.canvas.relayTo(&viewer.shown);
     if (state != shown || tickDue(lastStatus, now, kStatusSpacing)) {
       viewer.showStatus(playbackStatus(playback, name, state));
       shown = state;

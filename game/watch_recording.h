@@ -8,14 +8,16 @@
 
 namespace zw {
 
+class Canvas;
 class Clock;
-class FrameSkipCanvas;
 class Keyboard;
 class Playback;
+class RelayCanvas;
 
 struct Viewer {
-  FrameSkipCanvas& canvas;  // the game's canvas
-  Keyboard& keyboard;       // the user's keys (Escape ends the replay)
+  RelayCanvas& canvas;  // the game's canvas, relaying to `shown`
+  Canvas& shown;        // the window's canvas
+  Keyboard& keyboard;   // the user's keys (Escape ends the replay)
   Clock& clock;
   // Shows a line about the replay (the window title).
   std::function<void(const std::string&)> showStatus;

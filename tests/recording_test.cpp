@@ -18,8 +18,8 @@
 #include "game/recorder.h"
 #include "game/startup.h"
 #include "game/watch_recording.h"
-#include "platform/frame_skip_canvas.h"
 #include "platform/random.h"
+#include "platform/relay_canvas.h"
 #include "support/recorded_session.h"
 #include "support/temp_dir.h"
 #include "tools/sim/simulation.h"
@@ -106,7 +106,7 @@ struct WatchedReplay {
     Playback playback(recording, game, recordedKeys, random);
     shown.tickOf = [&] { return playback.ticksRun(); };
     clock.step = 1;
-    Viewer viewer{canvas, user, clock, [&](const std::string& status) {
+    Viewer viewer{canvas, shown, user, clock, [&](const std::string& status) {
                     statuses.push_back(status);
                     if (status.find("Escape beendet") != std::string::npos) user.tap(Key::Escape);
                   }};
@@ -114,7 +114,7 @@ struct WatchedReplay {
   }
 
   FrameHashCanvas shown;
-  FrameSkipCanvas canvas{shown};
+  RelayCanvas canvas{&shown};
   ScriptedKeyboard recordedKeys, user;
   ScriptedClock clock;
   GameRandom random;

@@ -11,9 +11,9 @@
 #include "game/game_state.h"
 #include "game/playback.h"
 #include "game/startup.h"
+#include "platform/relay_canvas.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
-#include "tools/sim/relay_canvas.h"
 #include "tools/sim/screenshots.h"
 
 namespace zw::sim {

@@ -1,15 +1,18 @@
 // A canvas that keeps the drawing state and passes each drawing call on to another canvas while
-// one is set, drawing nothing otherwise: the simulator draws only the frames it saves.
+// one is set, drawing nothing otherwise: the simulator draws only the frames it saves, a fast
+// replay only the frames it shows.
 #pragma once
 
 #include <string_view>
 
 #include "platform/canvas.h"
 
-namespace zw::sim {
+namespace zw {
 
 class RelayCanvas : public Canvas {
  public:
+  explicit RelayCanvas(Canvas* target = nullptr) : target_(target) {}
+
   // Draws on `target` from now on; none: nowhere.
   void relayTo(Canvas* target) { target_ = target; }
 
@@ -49,7 +52,7 @@ class RelayCanvas : public Canvas {
     return target_;
   }
 
-  Canvas* target_ = nullptr;
+  Canvas* target_;
 };
 
-}  // namespace zw::sim
+}  // namespace zw
