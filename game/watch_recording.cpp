@@ -11,7 +11,6 @@ namespace zw {
 
 namespace {
 
-constexpr std::uint32_t kTickSpacing = 30;     // as in the game loop: a tick after more than 30 ms
 constexpr std::uint32_t kStatusSpacing = 250;  // the window title is not worth updating faster
 
 }  // namespace

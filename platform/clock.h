@@ -14,9 +14,12 @@ class Clock {
   virtual void idle() {}
 };
 
+// The game ticks once more than this many milliseconds have passed since the last tick.
+inline constexpr std::uint32_t kTickSpacing = 30;
+
 // True when more than `spacing` milliseconds have passed from `last` to `now`. The difference
 // is taken modulo 2^32, so the test keeps working across the wrap of the counter.
-inline bool tickDue(std::int32_t last, std::int32_t now, std::uint32_t spacing = 30) {
+inline bool tickDue(std::int32_t last, std::int32_t now, std::uint32_t spacing = kTickSpacing) {
   return static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(last) > spacing;
 }
 

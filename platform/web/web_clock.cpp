@@ -15,10 +15,9 @@ std::int32_t WebClock::milliSecs() {
 void WebClock::idle() { emscripten_sleep(1); }
 
 void SteppedClock::idle() {
-  // A tick is due once more than 30 milliseconds have passed (tickDue in platform/clock.h).
-  constexpr std::uint32_t kTickSpacing = 31;
+  // A tick is due once more than kTickSpacing milliseconds have passed.
   if (takeStep_ && takeStep_()) {
-    now_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(now_) + kTickSpacing);
+    now_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(now_) + kTickSpacing + 1);
     return;
   }
   // Nothing to do until the test sends more steps (or the player presses Escape).
