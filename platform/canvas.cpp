@@ -13,10 +13,9 @@ Rgb Canvas::drawColor() const {
 }
 
 void Canvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
-  for (int column = window.firstColumn; column < window.endColumn; ++column) {
-    if (column < 0 || column >= layer.columns) continue;
-    for (int row = window.firstRow; row < window.endRow; ++row) {
-      if (row < 0 || row >= layer.rows) continue;
+  const TileWindow tiles = insideGrid(window, layer);
+  for (int column = tiles.firstColumn; column < tiles.endColumn; ++column) {
+    for (int row = tiles.firstRow; row < tiles.endRow; ++row) {
       int cell = layer.sheetCell(layer.codes[row * layer.columns + column]);
       if (cell < 0) continue;
       drawImage(*layer.sheet, float(window.left + layer.cellSize * column),
