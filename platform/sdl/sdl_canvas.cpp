@@ -142,12 +142,6 @@ SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, in
   return texture;
 }
 
-bool SdlCanvas::unscaled() const {
-  float rendererX = 1, rendererY = 1;
-  SDL_RenderGetScale(renderer_, &rendererX, &rendererY);
-  return scaleX() == 1.0f && scaleY() == 1.0f && rendererX == 1.0f && rendererY == 1.0f;
-}
-
 void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
   const TileWindow tiles = insideGrid(window, layer);
   if (tiles.firstColumn >= tiles.endColumn || tiles.firstRow >= tiles.endRow) return;

@@ -50,8 +50,8 @@ class SdlCanvas : public Canvas {
  private:
   SDL_Texture* cellTexture(const Image& image, int cell);
   SDL_Texture* fontTexture();
-  // Whether nothing drawn is stretched, neither by the canvas's scale nor by the renderer's.
-  bool unscaled() const;
+  // Whether the canvas's scale leaves what it draws unstretched.
+  bool unscaled() const { return scaleX() == 1.0f && scaleY() == 1.0f; }
   void applyState(SDL_Texture* texture);
   struct LayerPicture;
   // The picture of a layer with the window's tiles up to date, or none when it cannot be had.
