@@ -14,10 +14,7 @@ std::vector<std::uint8_t> enlargedCell(const Image& image, int cell, int factor)
   std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::size_t from =
-          (std::size_t(image.cellY(cell) + y / factor) * std::size_t(image.width()) +
-           std::size_t(image.cellX(cell) + x / factor)) *
-          4;
+      const std::size_t from = image.cellRowStart(cell, y / factor) + std::size_t(x / factor) * 4;
       std::memcpy(&pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4],
                   &image.rgba()[from], 4);
     }

@@ -1,6 +1,7 @@
 // A picture loaded from a PNG file and cut into equal cells, the way the sprite sheets are used.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,6 +27,8 @@ class Image {
   // Top-left pixel of a cell; cells run row-major, cells per row = width / cell width.
   int cellX(int cell) const;
   int cellY(int cell) const;
+  // Where row `y` of a cell starts in rgba(), in bytes; the row's pixels follow on from there.
+  std::size_t cellRowStart(int cell, int y) const;
   // Straight (not premultiplied) RGBA, row-major, 4 bytes a pixel.
   const std::vector<std::uint8_t>& rgba() const { return rgba_; }
   // Expires when this image is gone, so a renderer that keeps textures per image can tell a new

@@ -32,6 +32,10 @@ int Image::cellY(int cell) const {
   return ((firstCell_ + cell) / perRow) * cellHeight_;
 }
 
+std::size_t Image::cellRowStart(int cell, int y) const {
+  return (std::size_t(cellY(cell) + y) * std::size_t(width_) + std::size_t(cellX(cell))) * 4;
+}
+
 std::unique_ptr<Image> cutIntoCells(int width, int height, std::vector<std::uint8_t> rgba,
                                     int cellWidth, int cellHeight, int firstCell, int cellCount) {
   if (cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) {

@@ -98,6 +98,11 @@ TEST_P(SheetLayout, CutsCellsRowMajorAndIgnoresLeftoverPixels) {
     // The pixels at the cell's corner are the ones written for that block.
     const Rgba expected{std::uint8_t(1 + column), std::uint8_t(1 + row), 200, 255};
     ASSERT_EQ(pixelAt(image, image.cellX(cell), image.cellY(cell)), expected) << "cell " << cell;
+    // Its last row starts that many rows of the whole sheet (leftover pixels and all) lower.
+    ASSERT_EQ(
+        image.cellRowStart(cell, 15),
+        (std::size_t(row * 16 + 15) * std::size_t(sheet.width) + std::size_t(column * 16)) * 4)
+        << "cell " << cell;
   }
   // Cell 16 starts the second row of a 16-wide sheet and the third of an 8-wide one.
   EXPECT_EQ(image.cellX(16), 0);

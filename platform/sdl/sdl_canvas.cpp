@@ -55,10 +55,8 @@ SDL_Texture* SdlCanvas::cellTexture(const Image& image, int cell) {
                                image.cellWidth(), image.cellHeight()));
   SDL_Texture* texture = slot.get();
   if (texture) {
-    std::size_t corner = (std::size_t(image.cellY(cell)) * std::size_t(image.width()) +
-                          std::size_t(image.cellX(cell))) *
-                         4;
-    SDL_UpdateTexture(texture, nullptr, image.rgba().data() + corner, image.width() * 4);
+    SDL_UpdateTexture(texture, nullptr, image.rgba().data() + image.cellRowStart(cell, 0),
+                      image.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Stretched cells are smoothed; at scale 1 on whole pixels they stay pixel for pixel.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -132,10 +130,8 @@ SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, in
       if (cell < 0) {
         SDL_UpdateTexture(texture, &area, clearTile_.data(), size * 4);
       } else {
-        std::size_t corner = (std::size_t(sheet.cellY(cell)) * std::size_t(sheet.width()) +
-                              std::size_t(sheet.cellX(cell))) *
-                             4;
-        SDL_UpdateTexture(texture, &area, sheet.rgba().data() + corner, sheet.width() * 4);
+        SDL_UpdateTexture(texture, &area, sheet.rgba().data() + sheet.cellRowStart(cell, 0),
+                          sheet.width() * 4);
       }
     }
   }

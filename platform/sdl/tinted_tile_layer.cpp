@@ -37,10 +37,7 @@ const std::uint8_t* TintedTileLayer::tintedCell(TintedSheet& tinted, const Image
     tinted.tintOfCell[std::size_t(cell)] = tint;
     bool crisp = true;
     for (int y = 0; y < height; ++y) {
-      const std::uint8_t* in =
-          sheet.rgba().data() + (std::size_t(sheet.cellY(cell) + y) * std::size_t(sheet.width()) +
-                                 std::size_t(sheet.cellX(cell))) *
-                                    4;
+      const std::uint8_t* in = sheet.rgba().data() + sheet.cellRowStart(cell, y);
       for (int x = 0; x < width; ++x, in += 4, out += 4) {
         // SDL's colour modulation: each channel times the tint's, over 255, rounded down.
         out[0] = std::uint8_t(in[0] * tint.red / 255);

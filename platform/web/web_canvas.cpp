@@ -195,9 +195,9 @@ WebCanvas::Atlas& WebCanvas::atlasFor(const Image& image) {
     for (int y = -1; y <= cellHeight; ++y) {
       for (int x = -1; x <= cellWidth; ++x) {
         // The border repeats the cell's edge, as clamping at a texture's edge would.
-        const int sx = image.cellX(cell) + std::clamp(x, 0, cellWidth - 1);
-        const int sy = image.cellY(cell) + std::clamp(y, 0, cellHeight - 1);
-        const std::uint8_t* from = &image.rgba()[(std::size_t(sy) * image.width() + sx) * 4];
+        const int sx = std::clamp(x, 0, cellWidth - 1), sy = std::clamp(y, 0, cellHeight - 1);
+        const std::uint8_t* from =
+            &image.rgba()[image.cellRowStart(cell, sy) + std::size_t(sx) * 4];
         std::uint8_t* to = &pixels[(std::size_t(top + 1 + y) * atlas.width + left + 1 + x) * 4];
         std::copy(from, from + 4, to);
       }
@@ -315,8 +315,7 @@ std::vector<std::uint8_t> WebCanvas::uploadedPixels(const Image& image, bool smo
     const int top = (cell / atlas.cellsPerRow) * (cellHeight + 2) + 1;
     for (int y = 0; y < cellHeight; ++y) {
       const std::uint8_t* from = &texels[(std::size_t(top + y) * atlas.width + left) * 4];
-      std::uint8_t* to =
-          &pixels[(std::size_t(image.cellY(cell) + y) * image.width() + image.cellX(cell)) * 4];
+      std::uint8_t* to = &pixels[image.cellRowStart(cell, y)];
       std::copy(from, from + std::size_t(cellWidth) * 4, to);
     }
   }
