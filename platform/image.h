@@ -65,7 +65,8 @@ inline constexpr int kMaxImageSide = 4096;
 std::unique_ptr<Image> loadAnimImage(const std::string& path, int cellWidth, int cellHeight,
                                      int firstCell, int cellCount);
 
-// A whole decoded PNG in the form loadAnimImage keeps it: straight RGBA, row-major.
+// A whole decoded picture (a PNG, or its raw RGBA copy) in the form an Image keeps it: straight
+// RGBA, row-major.
 struct Picture {
   int width = 0;
   int height = 0;

@@ -53,19 +53,13 @@ void writeRawRgba(const std::string& path, const Image& image) {
 
 namespace {
 
-struct RawRgba {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;
-};
-
-RawRgba readRawRgba(const std::string& path) {
+Picture readRawRgba(const std::string& path) {
   File file = open(path, "rb");
   if (!file) {
     const int reason = errno;
     throw std::runtime_error(std::strerror(reason));
   }
-  RawRgba raw;
+  Picture raw;
   char magic[16] = {};
   if (std::fscanf(file.get(), "%15s %d %d", magic, &raw.width, &raw.height) != 3 ||
       std::strcmp(magic, kMagic) != 0 || std::fgetc(file.get()) != '\n') {
@@ -88,7 +82,7 @@ RawRgba readRawRgba(const std::string& path) {
 std::unique_ptr<Image> loadRawRgba(const std::string& path, int cellWidth, int cellHeight,
                                    int firstCell, int cellCount) {
   try {
-    RawRgba raw = readRawRgba(path);
+    Picture raw = readRawRgba(path);
     return cutIntoCells(raw.width, raw.height, std::move(raw.rgba), cellWidth, cellHeight,
                         firstCell, cellCount);
   } catch (const std::runtime_error& e) {
