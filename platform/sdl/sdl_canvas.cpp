@@ -97,7 +97,6 @@ SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, in
                                      int firstRow, int endRow) {
   const Image& sheet = *layer.sheet;
   const int size = layer.cellSize;
-  if (sheet.cellWidth() != size || sheet.cellHeight() != size) return nullptr;
   LayerPicture& picture = pictureFor(layer);
   if (picture.sheetAddress != &sheet || picture.sheet.expired() ||
       picture.columns != layer.columns || picture.rows != layer.rows) {
@@ -141,9 +140,12 @@ SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, in
 void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
   const TileWindow tiles = insideGrid(window, layer);
   if (tiles.firstColumn >= tiles.endColumn || tiles.firstRow >= tiles.endRow) return;
-  // A stretched tile covers more than its own square; then only drawing each one will do.
+  // A stretched tile covers more than its own square, and cells of another size than the
+  // tiles would overlap or leave gaps; then only drawing each one will do.
+  const bool cellsFitTiles = unscaled() && layer.sheet->cellWidth() == layer.cellSize &&
+                             layer.sheet->cellHeight() == layer.cellSize;
   bool drawn = false;
-  if (layerDrawing_ == LayerDrawing::GridPicture && unscaled()) {
+  if (layerDrawing_ == LayerDrawing::GridPicture && cellsFitTiles) {
     SDL_Texture* texture =
         layerTexture(layer, tiles.firstColumn, tiles.endColumn, tiles.firstRow, tiles.endRow);
     if (texture) {
@@ -156,8 +158,8 @@ void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) 
                              float(source.w), float(source.h)};
       drawn = SDL_RenderCopyF(renderer_, texture, &source, &target) == 0;
     }
-  } else if (layerDrawing_ == LayerDrawing::TintedCells && unscaled() && alpha8() == 255) {
-    drawn = tintedLayer_.draw(layer, window, drawColor());
+  } else if (layerDrawing_ == LayerDrawing::TintedCells && cellsFitTiles && alpha8() == 255) {
+    drawn = tintedLayer_.draw(layer, tiles, drawColor());
   }
   if (!drawn) Canvas::drawTileLayer(layer, window);
 }

@@ -54,7 +54,8 @@ class SdlCanvas : public Canvas {
   bool unscaled() const { return scaleX() == 1.0f && scaleY() == 1.0f; }
   void applyState(SDL_Texture* texture);
   struct LayerPicture;
-  // The picture of a layer with the window's tiles up to date, or none when it cannot be had.
+  // The picture of a layer whose sheet cells are the tiles' size, with the window's tiles up to
+  // date, or none when it cannot be had.
   SDL_Texture* layerTexture(const TileLayer& layer, int firstColumn, int endColumn, int firstRow,
                             int endRow);
   LayerPicture& pictureFor(const TileLayer& layer);

@@ -15,7 +15,7 @@ TintedTileLayer::TintedSheet& TintedTileLayer::tintedSheet(const Image& sheet) {
   auto found = std::find_if(sheets_.begin(), sheets_.end(),
                             [&](const TintedSheet& tinted) { return tinted.address == &sheet; });
   TintedSheet& tinted = found != sheets_.end() ? *found : sheets_.emplace_back();
-  if (tinted.address != &sheet || tinted.lifetime.expired()) {
+  if (tinted.lifetime.expired()) {
     // New, or the sheet these cells were made from is gone and another lives at its address.
     const auto cells = std::size_t(sheet.cellCount());
     tinted.address = &sheet;
@@ -52,13 +52,9 @@ const std::uint8_t* TintedTileLayer::tintedCell(TintedSheet& tinted, const Image
   return tinted.crisp[std::size_t(cell)] ? pixels : nullptr;
 }
 
-bool TintedTileLayer::draw(const TileLayer& layer, const TileWindow& window, Rgb tint) {
+bool TintedTileLayer::draw(const TileLayer& layer, const TileWindow& tiles, Rgb tint) {
   const Image& sheet = *layer.sheet;
   const int size = layer.cellSize;
-  // Cells of another size than the tiles would overlap or leave gaps.
-  if (sheet.cellWidth() != size || sheet.cellHeight() != size) return false;
-  const TileWindow tiles = insideGrid(window, layer);
-  if (tiles.firstColumn >= tiles.endColumn || tiles.firstRow >= tiles.endRow) return true;
   const SDL_Rect grid{tiles.left + size * tiles.firstColumn, tiles.top + size * tiles.firstRow,
                       size * (tiles.endColumn - tiles.firstColumn),
                       size * (tiles.endRow - tiles.firstRow)};
@@ -73,12 +69,11 @@ bool TintedTileLayer::draw(const TileLayer& layer, const TileWindow& window, Rgb
   const int endRow = (shown.y + shown.h - 1 - tiles.top) / size + 1;
   const int columns = endColumn - firstColumn;
   TintedSheet& tinted = tintedSheet(sheet);
-  clearCell_.resize(std::size_t(size * size) * 4, 0);
   tileCells_.clear();
   for (int row = firstRow; row < endRow; ++row) {
     for (int column = firstColumn; column < endColumn; ++column) {
       const int cell = layer.sheetCell(layer.codes[row * layer.columns + column]);
-      const std::uint8_t* pixels = clearCell_.data();
+      const std::uint8_t* pixels = nullptr;
       if (sheet.hasCell(cell)) {
         pixels = tintedCell(tinted, sheet, cell, tint);
         if (!pixels) return false;
@@ -106,9 +101,14 @@ bool TintedTileLayer::draw(const TileLayer& layer, const TileWindow& window, Rgb
       const int left = tiles.left + size * column;
       const int from = std::max(left, shown.x);
       const int to = std::min(left + size, shown.x + shown.w);
-      std::memcpy(line + std::ptrdiff_t(from - shown.x) * 4,
-                  cells[column - firstColumn] + std::ptrdiff_t(rowInCell * size + from - left) * 4,
-                  std::size_t(to - from) * 4);
+      std::uint8_t* const target = line + std::ptrdiff_t(from - shown.x) * 4;
+      const std::uint8_t* const cell = cells[column - firstColumn];
+      const std::size_t bytes = std::size_t(to - from) * 4;
+      if (cell) {
+        std::memcpy(target, cell + std::ptrdiff_t(rowInCell * size + from - left) * 4, bytes);
+      } else {
+        std::memset(target, 0, bytes);
+      }
     }
   }
   SDL_UnlockTexture(screen_.get());

@@ -21,12 +21,13 @@ class TintedTileLayer {
   // Draws with `renderer` (a software one), whose output is `width` x `height`.
   TintedTileLayer(SDL_Renderer* renderer, int width, int height);
 
-  // Draws the window of the layer as drawing each tile alone would, with `tint` as colour
+  // Draws `tiles`, a window inside the layer's grid with at least one tile in it, of a layer whose
+  // sheet cells are the tiles' size, as drawing each tile alone would, with `tint` as colour
   // modulation, alpha 1 and scale 1, on a target whose pixels are opaque (every frame starts by
   // clearing it). Returns false, having drawn nothing, where that cannot be done exactly: a tile
   // in view shows a cell with pixels neither clear nor opaque, whose blending the blitter
   // computes differently without modulation; or SDL cannot give a texture.
-  bool draw(const TileLayer& layer, const TileWindow& window, Rgb tint);
+  bool draw(const TileLayer& layer, const TileWindow& tiles, Rgb tint);
 
  private:
   // The sheet's cells as the tint made them, each cell's pixels together.
@@ -46,8 +47,8 @@ class TintedTileLayer {
   int height_;
   SdlTexturePtr screen_;  // the layer as it lands on screen, clear where it shows nothing
   std::vector<TintedSheet> sheets_;
-  std::vector<std::uint8_t> clearCell_;         // what a tile showing nothing puts there
-  std::vector<const std::uint8_t*> tileCells_;  // the pixels of each tile in view, row by row
+  // The pixels of each tile in view, row by row; none where a tile shows nothing.
+  std::vector<const std::uint8_t*> tileCells_;
 };
 
 }  // namespace zw
