@@ -15,8 +15,9 @@ inline constexpr int kContactBucketSize = 16;
 class ContactGrid {
  public:
   // Files every actor of the list, in list order, in buckets over a world of width x height
-  // pixels from (0, 0); actors beyond it go into the edge buckets. Returns false, with nothing
-  // filed, when an actor is listed twice: the grid keeps one snapshot place per actor.
+  // pixels from (0, 0), in place of the previous pass's snapshot; actors beyond it go into the
+  // edge buckets. Returns false, with nothing filed, when an actor is listed twice: the grid
+  // keeps one snapshot place per actor.
   bool fill(ActorList& actors, int width, int height);
 
   // Actor a's turn: its inner loop over the snapshot, then a leaves the snapshot. Every actor b
@@ -28,8 +29,6 @@ class ContactGrid {
   // Empties the snapshot, touching none of the actors; the buckets are left empty and the
   // buffers stay for the next pass.
   void clear();
-
-  bool empty() const { return entries_.empty(); }
 
  private:
   struct Entry {

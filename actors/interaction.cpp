@@ -30,12 +30,6 @@ class ListSnapshot {
   ActorList list_;
 };
 
-// Empties the grid when the pass ends, however it ends.
-struct GridInUse {
-  ContactGrid& grid;
-  ~GridInUse() { grid.clear(); }
-};
-
 template <typename Snapshot>
 void visitActors(Game& game, Snapshot& snapshot) {
   const int half = game.screenWidth / 2;
@@ -59,7 +53,6 @@ void interactActors(Game& game) {
   const int worldHeight = game.tiles.rows() * kTileSize;
   if (game.contactSearch == ContactSearch::Grid &&
       game.contactGrid.fill(game.actors, worldWidth, worldHeight)) {
-    GridInUse inUse{game.contactGrid};
     visitActors(game, game.contactGrid);
     return;
   }

@@ -25,9 +25,6 @@ class Gamepads {
   // Takes a gamepad event (plugged in, unplugged, button, stick); false for any other event.
   bool handle(const SDL_Event& event);
 
-  // The pad whose controls reach the game, once one has pressed something.
-  std::optional<SDL_JoystickID> active() const { return active_; }
-
  private:
   struct Closer {
     void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
@@ -44,7 +41,7 @@ class Gamepads {
   bool started_;
   KeyControls& controls_;
   std::map<SDL_JoystickID, PadPtr> pads_;
-  std::optional<SDL_JoystickID> active_;
+  std::optional<SDL_JoystickID> active_;  // the pad that drives the game, once one has acted
 };
 
 }  // namespace zw

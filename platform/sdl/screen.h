@@ -40,7 +40,6 @@ class Screen {
 
   // While hidden (a minimised window), presenting shows nothing; the picture is still drawn.
   void setHidden(bool hidden) { hidden_ = hidden; }
-  bool hidden() const { return hidden_; }
   // The display's refresh rate; 0 when unknown, which counts as 60 Hz.
   void setRefreshRate(int hertz);
 
