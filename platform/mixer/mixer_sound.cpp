@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/printable.h"
 #include "platform/resource_error.h"
 
 namespace zw {
@@ -18,12 +19,6 @@ namespace {
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;   // stereo, for panning
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough to feel immediate
-
-// SDL's messages end in no newline but may hold one; the game reports in single lines.
-std::string oneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
-}
 
 // Sends standard error to /dev/null for as long as it lives. The system's sound libraries print
 // lines of their own while SDL probes for a device (ALSA on a machine without a sound card prints
@@ -52,13 +47,14 @@ class QuietStandardError {
 
 }  // namespace
 
+// SDL's messages may hold a line break; printable() keeps the game's report to one line.
 MixerSound::AudioDevice::AudioDevice() {
   QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    throw AudioUnavailable(oneLine(SDL_GetError()));
+    throw AudioUnavailable(printable(SDL_GetError()));
   }
   if (Mix_OpenAudio(kOutputRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-    std::string why = oneLine(Mix_GetError());
+    std::string why = printable(Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw AudioUnavailable(why);
   }
@@ -76,7 +72,7 @@ MixerSound::MixerSound(const std::vector<SampleFile>& files)
   Mix_AllocateChannels(kChannels);
   for (const SampleFile& file : files) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.path.c_str());
-    if (!chunk) throw ResourceError("cannot load " + file.path + ": " + oneLine(Mix_GetError()));
+    if (!chunk) throw ResourceError("cannot load " + file.path + ": " + printable(Mix_GetError()));
     samples_.push_back({std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk), file.maxPlaying});
   }
 }
