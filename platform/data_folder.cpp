@@ -71,12 +71,11 @@ std::string dataFolderProblem(const fs::path& folder) {
   return missing.empty() ? "" : "no " + joinedWithAnd(missing);
 }
 
-DataFolder findDataFolder(const std::vector<DataCandidate>& candidates,
-                          const DataFolderCheck& problemOf) {
+DataFolder findDataFolder(const std::vector<DataCandidate>& candidates) {
   std::string tried;
   std::vector<std::string> namedButUnfit;
   for (const DataCandidate& candidate : candidates) {
-    const std::string problem = problemOf(candidate.folder);
+    const std::string problem = dataFolderProblem(candidate.folder);
     if (problem.empty()) {
       DataFolder found{candidate.folder, {}};
       for (const std::string& unfit : namedButUnfit) {

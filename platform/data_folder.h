@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,12 +51,9 @@ std::vector<DataCandidate> dataCandidates(const DataSources& sources);
 // ...); empty when it holds every file of kDataFiles as a regular file (links to files count).
 std::string dataFolderProblem(const std::filesystem::path& folder);
 
-using DataFolderCheck = std::function<std::string(const std::filesystem::path&)>;
-
-// The first candidate without a problem. Throws ResourceError listing every folder tried and
-// what was wrong with it when none will do.
-DataFolder findDataFolder(const std::vector<DataCandidate>& candidates,
-                          const DataFolderCheck& problemOf = dataFolderProblem);
+// The first candidate without a problem (dataFolderProblem). Throws ResourceError listing every
+// folder tried and what was wrong with it when none will do.
+DataFolder findDataFolder(const std::vector<DataCandidate>& candidates);
 
 // The folder of a program given the path it was started by, with symbolic links resolved so that
 // a link in another folder still leads to the program's own data.
