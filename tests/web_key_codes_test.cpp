@@ -61,17 +61,28 @@ TEST_F(CodeKeysTest, AGameKeyStaysHeldWhileEitherOfItsKeysIs) {
   EXPECT_EQ(state.takeHits(Key::W), 1);
 }
 
-TEST_F(CodeKeysTest, FocusChangeForgetsHeldKeysAndPresses) {
+TEST_F(CodeKeysTest, FocusLossForgetsHeldKeysAndPresses) {
   codes.down("KeyD");
   codes.down("Digit3");
-  codes.forgetAll();
+  codes.focusLost();
   EXPECT_FALSE(state.down(Key::D));
   EXPECT_EQ(state.pendingHits(Key::Digit3), 0);
+  EXPECT_EQ(state.pendingHits(Key::Escape), 0) << "no focus-loss key set: nothing is pressed";
   // A key-up after the focus came back must not leave anything behind either.
   codes.up("KeyD");
   codes.down("KeyD");
   EXPECT_TRUE(state.down(Key::D));
   EXPECT_EQ(state.takeHits(Key::D), 1);
+}
+
+TEST_F(CodeKeysTest, FocusLossDuringAGamePressesEscapeOnceHoweverOftenItIsReported) {
+  state.setFocusLossKey(Key::Escape);
+  codes.down("ArrowUp");
+  codes.focusLost();  // the window's blur
+  codes.focusLost();  // and the page being hidden
+  EXPECT_FALSE(state.down(Key::W));
+  EXPECT_EQ(state.takeHits(Key::Escape), 1);
+  EXPECT_FALSE(state.down(Key::Escape)) << "a press, not a held key";
 }
 
 }  // namespace

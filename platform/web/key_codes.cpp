@@ -49,9 +49,9 @@ bool CodeKeys::up(std::string_view code) {
   return true;
 }
 
-void CodeKeys::forgetAll() {
+void CodeKeys::focusLost() {
   held_.clear();
-  keys_.forgetAll();
+  keys_.focusLost();
 }
 
 }  // namespace zw

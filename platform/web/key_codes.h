@@ -24,8 +24,9 @@ class CodeKeys {
   // Both return whether the game uses the key, so the page's own action for it can be cancelled.
   bool down(std::string_view code);
   bool up(std::string_view code);
-  // Focus lost or regained: every held key and every counted press is forgotten.
-  void forgetAll();
+  // Focus lost: every held key and every counted press is forgotten, then the key state's
+  // focus-loss key, if one is set, counts one press.
+  void focusLost();
 
  private:
   KeyState& keys_;

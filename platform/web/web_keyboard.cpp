@@ -22,15 +22,17 @@ EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* event, void* codes) {
   return static_cast<CodeKeys*>(codes)->up(event->code) ? EM_TRUE : EM_FALSE;
 }
 
-// A key held while the page loses the focus never sends its key-up; the desktop game forgets
-// everything when the window loses or regains the focus, and so does the page.
-EM_BOOL onFocusChange(int, const EmscriptenFocusEvent*, void* codes) {
-  static_cast<CodeKeys*>(codes)->forgetAll();
+// A key held while the page loses the focus never sends its key-up; the page forgets every key
+// then and, during a game, counts one Escape so that the game waits on the title screen, as the
+// desktop game does. Regaining the focus changes nothing: no key event arrives while away, and
+// the Escape may still wait for the game's next tick (a hidden page gets no frames).
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* codes) {
+  static_cast<CodeKeys*>(codes)->focusLost();
   return EM_FALSE;
 }
 
-EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent*, void* codes) {
-  static_cast<CodeKeys*>(codes)->forgetAll();
+EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* codes) {
+  if (event->hidden) static_cast<CodeKeys*>(codes)->focusLost();
   return EM_FALSE;
 }
 
@@ -39,8 +41,7 @@ EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent*, void* co
 WebKeyboard::WebKeyboard() {
   emscripten_set_keydown_callback(kWindow, &codes_, EM_TRUE, &onKeyDown);
   emscripten_set_keyup_callback(kWindow, &codes_, EM_TRUE, &onKeyUp);
-  emscripten_set_blur_callback(kWindow, &codes_, EM_TRUE, &onFocusChange);
-  emscripten_set_focus_callback(kWindow, &codes_, EM_TRUE, &onFocusChange);
+  emscripten_set_blur_callback(kWindow, &codes_, EM_TRUE, &onBlur);
   emscripten_set_visibilitychange_callback(&codes_, EM_TRUE, &onVisibilityChange);
 }
 
@@ -48,7 +49,6 @@ WebKeyboard::~WebKeyboard() {
   emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
   emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
   emscripten_set_blur_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  emscripten_set_focus_callback(kWindow, nullptr, EM_TRUE, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
 }
 

@@ -9,7 +9,7 @@ namespace zw {
 
 class WebKeyboard : public Keyboard {
  public:
-  // Starts listening to the page's key and focus events.
+  // Starts listening to the page's key events and to it losing the focus or being hidden.
   WebKeyboard();
   // Stops listening: the page gets all its keys back.
   ~WebKeyboard() override;
@@ -19,6 +19,7 @@ class WebKeyboard : public Keyboard {
   bool keyDown(Key key) override { return state_.down(key); }
   int keyHit(Key key) override { return state_.takeHits(key); }
   int pendingHits(Key key) const override { return state_.pendingHits(key); }
+  void setFocusLossKey(std::optional<Key> key) override { state_.setFocusLossKey(key); }
 
   // The counted state, for a test that plays scripted keys into it.
   KeyState& state() { return state_; }

@@ -1,10 +1,10 @@
 // A game played with real key events, as a player plays it: Enter starts a game and the HUD
-// appears, walking moves the player, Escape goes back to the title screen, Escape there ends the
-// program and the page says so. The game's keys do not scroll the page; other keys stay the
-// browser's.
+// appears, walking moves the player, Escape or the page losing the focus goes back to the title
+// screen, Escape there ends the program and the page says so. The game's keys do not scroll the
+// page; other keys stay the browser's.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage, picture, sleep, waitFor, waitForPhase,
+import { openBrowser, openPage, phase, picture, sleep, waitFor, waitForPhase,
          waitForPixel } from './browser.mjs';
 
 const kBackdrop = [169, 0, 0];
@@ -86,6 +86,21 @@ test('Escape pauses the game on the title screen, and Space resumes it', async (
   await page.keyboard.up('Space');
   await page.keyboard.press('Escape');
   await waitForPixel(page, 0, 0, kBackdrop, 'the title screen again');
+});
+
+test('losing the focus pauses a game; on the title screen it ends nothing', async () => {
+  const blur = () => page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+  const paused = await player();
+  await page.keyboard.down('Space');
+  await waitFor(page, (clock) => zwackelState().clock !== clock, 'the game again', 10000,
+                paused.clock);
+  await page.keyboard.up('Space');
+  await blur();
+  await waitForPixel(page, 0, 0, kBackdrop, 'the title screen after the focus went');
+  await blur();
+  await sleep(300);
+  assert.equal(await phase(page), 'running');
+  await waitForPixel(page, 0, 0, kBackdrop, 'still the title screen');
 });
 
 test('Escape on the title screen ends the program with a note on the page', async () => {
