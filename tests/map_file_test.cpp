@@ -170,7 +170,9 @@ TEST_F(MapFileTest, OverlongLinesKeepTheirFirst201CharactersAndTheLineEndRules) 
 }
 
 TEST_F(MapFileTest, ReadsFromMemoryLikeFromAFile) {
-  const std::string bytes = "12\r\n3\0004\n" + std::string(500, '5') + "\n9";
+  using namespace std::string_literals;  // the zero byte must stay in the string
+  const std::string bytes = "12\r\n3\0004\n"s + std::string(500, '5') + "\n9";
+  ASSERT_EQ(bytes.size(), 8U + 500U + 2U);
   TileGrid fromFile = load(bytes);
   TileGrid fromMemory(kCells, kCells);
   fill(fromMemory, 7);
