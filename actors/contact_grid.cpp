@@ -69,7 +69,8 @@ void ContactGrid::meet(const ActorPtr& a) {
     int lastMet = -1;
     for (int row = firstRow; row <= lastRow; ++row) {
       for (int column = firstColumn; column <= lastColumn; ++column) {
-        int place = firstInBucket_[std::size_t(row * bucketColumns_ + column)];
+        int place =
+            firstInBucket_[std::size_t(row) * std::size_t(bucketColumns_) + std::size_t(column)];
         for (; place >= 0; place = entries_[std::size_t(place)].nextInBucket) {
           const Entry& b = entries_[std::size_t(place)];
           if (place == own || !withinReach(ax, b.x, ay, b.y, reach)) continue;

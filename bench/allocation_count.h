@@ -28,7 +28,7 @@ struct AllocationCounter {
   }
   const Game& game;
   std::uint64_t allocations;
-  int actorIds;
+  std::int64_t actorIds;
 };
 
 }  // namespace zw::bench

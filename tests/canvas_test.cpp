@@ -413,7 +413,7 @@ class TileLayerPixels : public ::testing::TestWithParam<LayerDrawing> {
 
   static constexpr int kColumns = 23;
   static constexpr int kRows = 17;
-  std::vector<int> codes = std::vector<int>(kColumns * kRows);
+  std::vector<int> codes = std::vector<int>(std::size_t(kColumns) * kRows);
   OffscreenTarget fast{160, 160};
   OffscreenTarget tileByTile{160, 160};
 };
