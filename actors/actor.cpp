@@ -36,11 +36,6 @@ Actor::~Actor() { --liveActors; }
 
 long Actor::liveCount() { return liveActors.load(); }
 
-bool Actor::isPerson() const {
-  ActorClass c = actorClass();
-  return c != ActorClass::Actor && c != ActorClass::Sparkle;
-}
-
 void Actor::draw(Game& game) {
   const Person& focus = *game.focusActor;
   int sx = x - 8 - focus.x + game.screenWidth / 2;
@@ -51,13 +46,8 @@ void Actor::draw(Game& game) {
 
 void Actor::update(Game&) {}
 
-Person::Person(Game& game) : Actor(game), speed(game.settings.personSpeed) {}
+Person::Person(Game& game) : Actor(game), speed(game.settings.personSpeed) { person_ = true; }
 
 void removeActor(ActorList& list, const Actor* actor) { list.removeKey(actor); }
-
-std::shared_ptr<Person> asPerson(const ActorPtr& actor) {
-  if (!actor || !actor->isPerson()) return nullptr;
-  return std::static_pointer_cast<Person>(actor);
-}
 
 }  // namespace zw

@@ -31,7 +31,9 @@ class Actor {
   Actor& operator=(const Actor&) = delete;
 
   virtual ActorClass actorClass() const { return ActorClass::Actor; }
-  bool isPerson() const;
+  // A Person or anything derived from one. Kept as a flag rather than asked of actorClass(),
+  // because the interaction pass asks it for every contact.
+  bool isPerson() const { return person_; }
 
   // Draws the sprite cell of its kind and animFrame centred on the actor, relative to the focus.
   virtual void draw(Game& game);
@@ -54,6 +56,9 @@ class Actor {
   int reach = 8;
   // Where the interaction pass filed this actor in its snapshot; only the pass reads it.
   int snapshotPlace = -1;
+
+ protected:
+  bool person_ = false;  // set by Person's constructor
 };
 
 class Person : public Actor {
@@ -81,6 +86,9 @@ inline bool withinReach(int x1, int x2, int y1, int y2, int r) {
 void removeActor(ActorList& list, const Actor* actor);
 
 // The Person-typed view of an actor, or none for a Sparkle or a plain Actor.
-std::shared_ptr<Person> asPerson(const ActorPtr& actor);
+inline std::shared_ptr<Person> asPerson(const ActorPtr& actor) {
+  if (!actor || !actor->isPerson()) return nullptr;
+  return std::static_pointer_cast<Person>(actor);
+}
 
 }  // namespace zw

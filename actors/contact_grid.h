@@ -1,5 +1,5 @@
-// The interaction pass's snapshot filed in a uniform grid of buckets, so that an actor's inner
-// loop looks only at the buckets its reach can touch instead of at every actor.
+// The interaction pass's snapshot filed in a uniform grid of buckets, so that an actor's turn
+// looks only at the buckets its reach can touch instead of at every actor.
 #pragma once
 
 #include <cstdint>
@@ -9,47 +9,66 @@
 
 namespace zw {
 
-// Buckets are one Zwackel reach wide: the widest reach in the game then needs at most 3 x 3.
+// Buckets are at least one Zwackel reach wide: the widest reach in the game then needs at most
+// 3 x 3. A sparse crowd gets wider buckets (see ContactGrid::fill).
 inline constexpr int kContactBucketSize = 16;
 
 class ContactGrid {
  public:
   // Files every actor of the list, in list order, in buckets over a world of width x height
   // pixels from (0, 0), in place of the previous pass's snapshot; actors beyond it go into the
-  // edge buckets. Returns false, with nothing filed, when an actor is listed twice: the grid
+  // edge buckets. The buckets are kContactBucketSize wide, or wider by powers of two while
+  // there would be more than kBucketsPerActor of them for each actor. Returns false, with nothing filed, when an actor is listed twice: the grid
   // keeps one snapshot place per actor.
   bool fill(ActorList& actors, int width, int height);
 
-  // Actor a's turn: its inner loop over the snapshot, then a leaves the snapshot. Every actor b
-  // still in the snapshot, other than a, within a's reach gets b.contact = a (as a Person); a's
-  // contact becomes the last of them in snapshot order, the one the list would have met last.
-  // Must be called while the enumeration of the pass runs.
+  // Actor a's turn: a leaves the snapshot, then every actor b still in the snapshot within a's
+  // reach gets b.contact = a (as a Person); a's contact becomes the last of them in snapshot
+  // order, the one the list would have met last. Must be called while the enumeration of the
+  // pass runs.
   void meet(const ActorPtr& a);
 
-  // Empties the snapshot, touching none of the actors; the buckets are left empty and the
-  // buffers stay for the next pass.
+  // Empties the snapshot, touching none of the actors; the buffers stay for the next pass.
   void clear();
 
  private:
+  // One actor of the snapshot, in snapshot order.
   struct Entry {
     // The list's own copy: the list keeps what it removes during the pass's enumeration until
     // the enumeration ends, so this stays valid while the pass can still meet the actor.
     const ActorPtr* actor;
-    int x, y;  // where it was filed; only the updated actor moves during a pass
+    int x, y;
     int bucket;
-    int nextInBucket;  // the next actor still in the snapshot in the same bucket, or -1
-    bool inSnapshot;
+    int slot;   // its place in slots_
+    bool left;  // has had its turn
   };
+  // The same actor where the search reads it, in slots: the buckets one after the other in
+  // row-major order, so the buckets a search needs in one row are one run of slots. Each field
+  // has an array of its own, so that the search reads four slots at a time.
+  struct Slots {
+    std::vector<int> x, y;      // where it was filed; only the updated actor moves during a pass
+    std::vector<int> place;     // in snapshot order, or kLeft once it has had its turn
+    std::vector<Actor*> actor;  // for the contacts a search gives
+  };
+  static constexpr int kLeft = -1;
+  // Filing and sorting touch every bucket once a pass; at this many buckets per actor that costs
+  // less than the search, and the buckets are still narrow enough to hold few actors each.
+  static constexpr int kBucketsPerActor = 4;
 
   int bucketColumn(std::int64_t x) const;
   int bucketRow(std::int64_t y) const;
-  // The snapshot place of `actor`, or -1 when it is not in the snapshot.
+  // The place `actor` was filed at in this pass, or -1.
+  int filedPlaceOf(const Actor& actor) const;
+  // The snapshot place of `actor`, or -1 when it is not in the snapshot (or has left it).
   int placeOf(const Actor& actor) const;
-  // Takes the actor at `place` out of the snapshot and out of its bucket.
-  void leave(int place);
+  void sortIntoBuckets();
 
-  std::vector<Entry> entries_;      // snapshot order
-  std::vector<int> firstInBucket_;  // row-major; -1: empty
+  std::vector<Entry> entries_;
+  Slots slots_;
+  // bucketStart_[b] is the first slot of bucket b; one more at the end closes the last bucket.
+  std::vector<int> bucketStart_;
+  std::vector<int> met_;  // the slots a turn touches
+  int bucketShift_ = 0;  // a bucket is 1 << bucketShift_ pixels wide
   int bucketColumns_ = 0;
   int bucketRows_ = 0;
 };
