@@ -74,7 +74,7 @@ bool ContactGrid::fill(ActorList& actors, int width, int height) {
   const std::size_t buckets = std::size_t(bucketColumns_) * std::size_t(bucketRows_);
   bucketStart_.assign(buckets + 1, 0);
   bool listedTwice = false;
-  actors.forEach([&](const ActorPtr& actor) {
+  actors.forEachIndexing([&](const ActorPtr& actor) {
     if (listedTwice || filedPlaceOf(*actor) >= 0) {
       listedTwice = true;
       return;

@@ -133,6 +133,19 @@ class OrderedList {
     for (const Entry* e = head_.next; e != &head_; e = e->next) visit(e->value);
   }
 
+  // The same walk, bringing the index of valueAtIndex up to date on the way: a list walked
+  // anyway saves valueAtIndex a walk of its own.
+  template <typename Visit>
+  void forEachIndexing(Visit&& visit) {
+    if (!indexDirty_) return forEach(visit);
+    index_.clear();
+    for (Entry* e = head_.next; e != &head_; e = e->next) {
+      index_.push_back(e);
+      visit(std::as_const(e->value));
+    }
+    indexDirty_ = false;
+  }
+
  private:
   void linkBefore(Entry* at, T value) {
     const bool atFront = at == head_.next;

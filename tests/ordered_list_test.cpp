@@ -55,6 +55,24 @@ TEST(OrderedList, IndexFollowsChanges) {
   EXPECT_EQ(list.valueAtIndex(0), 5);
 }
 
+TEST(OrderedList, AnIndexingWalkLeavesTheIndexAsValueAtIndexWouldBuildIt) {
+  List list;
+  for (int v : {10, 20, 30}) list.addLast(v);
+  EXPECT_EQ(list.valueAtIndex(2), 30);
+  list.remove(20);
+  list.addFirst(5);
+  std::vector<int> walked;
+  list.forEachIndexing([&](int v) { walked.push_back(v); });
+  EXPECT_EQ(walked, (std::vector<int>{5, 10, 30}));
+  EXPECT_EQ(list.valueAtIndex(0), 5);
+  EXPECT_EQ(list.valueAtIndex(2), 30);
+  EXPECT_EQ(list.valueAtIndex(3), 0);
+  // A walk over an unchanged list keeps the index; a change after it still counts.
+  list.forEachIndexing([](int) {});
+  list.remove(10);
+  EXPECT_EQ(list.valueAtIndex(1), 30);
+}
+
 // Each case enumerates 1..n; when the enumeration yields `at`, `change` runs.
 struct EnumerationCase {
   std::string name;
