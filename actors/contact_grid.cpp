@@ -19,6 +19,23 @@ int bucketsFor(int pixels, int shift) {
   return int(std::max<std::int64_t>(1, (std::int64_t(pixels) + (1 << shift) - 1) >> shift));
 }
 
+// Filing and sorting touch every bucket once a pass. At up to this many buckets per actor that
+// costs less than the search, and the buckets stay narrow enough to hold few actors each.
+constexpr std::int64_t kBucketsPerActor = 4;
+constexpr int kWidestShift = 30;
+
+// The narrowest buckets, from kContactBucketSize on by powers of two, of which there are no more
+// than kBucketsPerActor for each actor.
+int bucketShiftFor(int width, int height, std::size_t actors) {
+  const std::int64_t most = kBucketsPerActor * std::int64_t(std::max<std::size_t>(1, actors));
+  int shift = kNarrowestShift;
+  while (shift < kWidestShift &&
+         std::int64_t(bucketsFor(width, shift)) * bucketsFor(height, shift) > most) {
+    ++shift;
+  }
+  return shift;
+}
+
 // Positions beyond the world share the edge buckets; a search clamped the same way still finds
 // them, and the exact reach test sorts them out.
 int clampedBucket(std::int64_t position, int shift, int buckets) {
@@ -63,12 +80,7 @@ int ContactGrid::placeOf(const Actor& actor) const {
 
 bool ContactGrid::fill(ActorList& actors, int width, int height) {
   clear();
-  const auto enough = std::int64_t(kBucketsPerActor) * std::int64_t(std::max<std::size_t>(1, actors.count()));
-  bucketShift_ = kNarrowestShift;
-  while (bucketShift_ < 30 &&
-         std::int64_t(bucketsFor(width, bucketShift_)) * bucketsFor(height, bucketShift_) > enough) {
-    ++bucketShift_;
-  }
+  bucketShift_ = bucketShiftFor(width, height, actors.count());
   bucketColumns_ = bucketsFor(width, bucketShift_);
   bucketRows_ = bucketsFor(height, bucketShift_);
   const std::size_t buckets = std::size_t(bucketColumns_) * std::size_t(bucketRows_);
@@ -89,7 +101,8 @@ bool ContactGrid::fill(ActorList& actors, int width, int height) {
     return false;
   }
   sortIntoBuckets();
-  if (met_.size() < entries_.size() + 2 * kLanes) met_.resize(entries_.size() + 2 * kLanes);
+  // A search notes each slot it tests at the count so far, which never exceeds the actors filed.
+  if (met_.size() < entries_.size() + 1) met_.resize(entries_.size() + 1);
   return true;
 }
 
@@ -148,8 +161,8 @@ void ContactGrid::meet(const ActorPtr& a) {
       const Lanes places = lanesAt(slots_.place, slot);
       // All ones in a lane within reach, zero elsewhere.
       const Lanes within = (absolute(xs - lanesAt(slots_.x, slot)) < reaches) &
-                           (absolute(ys - lanesAt(slots_.y, slot)) < reaches) &
-                           (places != left) & (lane + slot < ends);
+                           (absolute(ys - lanesAt(slots_.y, slot)) < reaches) & (places != left) &
+                           (lane + slot < ends);
       const Lanes latest = (places & within) | ~within;  // the place, or -1 where not within
       for (int k = 0; k < kLanes; ++k) {
         met_[metCount] = slot + k;

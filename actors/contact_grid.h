@@ -18,8 +18,8 @@ class ContactGrid {
   // Files every actor of the list, in list order, in buckets over a world of width x height
   // pixels from (0, 0), in place of the previous pass's snapshot; actors beyond it go into the
   // edge buckets. The buckets are kContactBucketSize wide, or wider by powers of two while
-  // there would be more than kBucketsPerActor of them for each actor. Returns false, with nothing filed, when an actor is listed twice: the grid
-  // keeps one snapshot place per actor.
+  // there would be more than four of them for each actor. Returns false, with nothing filed,
+  // when an actor is listed twice: the grid keeps one snapshot place per actor.
   bool fill(ActorList& actors, int width, int height);
 
   // Actor a's turn: a leaves the snapshot, then every actor b still in the snapshot within a's
@@ -51,9 +51,6 @@ class ContactGrid {
     std::vector<Actor*> actor;  // for the contacts a search gives
   };
   static constexpr int kLeft = -1;
-  // Filing and sorting touch every bucket once a pass; at this many buckets per actor that costs
-  // less than the search, and the buckets are still narrow enough to hold few actors each.
-  static constexpr int kBucketsPerActor = 4;
 
   int bucketColumn(std::int64_t x) const;
   int bucketRow(std::int64_t y) const;
@@ -68,7 +65,7 @@ class ContactGrid {
   // bucketStart_[b] is the first slot of bucket b; one more at the end closes the last bucket.
   std::vector<int> bucketStart_;
   std::vector<int> met_;  // the slots a turn touches
-  int bucketShift_ = 0;  // a bucket is 1 << bucketShift_ pixels wide
+  int bucketShift_ = 0;   // a bucket is 1 << bucketShift_ pixels wide
   int bucketColumns_ = 0;
   int bucketRows_ = 0;
 };
