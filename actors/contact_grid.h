@@ -39,8 +39,10 @@ class ContactGrid {
     const ActorPtr* actor;
     int x, y;
     int bucket;
-    int slot;   // its place in slots_
-    bool left;  // has had its turn
+    int slot;  // its place in slots_
+    // Has had its turn. Its slot's place says the same for the search; this copy lets a turn
+    // find its own place without reading a slot elsewhere in memory.
+    bool left;
   };
   // The same actor where the search reads it, in slots: the buckets one after the other in
   // row-major order, so the buckets a search needs in one row are one run of slots. Each field

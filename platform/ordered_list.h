@@ -119,11 +119,7 @@ class OrderedList {
   // The value at a 0-based position from the front, or an empty value out of range.
   // Positions are served from an index that is rebuilt only after the list changed.
   T valueAtIndex(std::size_t index) {
-    if (indexDirty_) {
-      index_.clear();
-      for (Entry* e = head_.next; e != &head_; e = e->next) index_.push_back(e);
-      indexDirty_ = false;
-    }
+    if (indexDirty_) forEachIndexing([](const T&) {});
     return index < index_.size() ? index_[index]->value : T{};
   }
 
@@ -134,7 +130,7 @@ class OrderedList {
   }
 
   // The same walk, bringing the index of valueAtIndex up to date on the way: a list walked
-  // anyway saves valueAtIndex a walk of its own.
+  // anyway saves valueAtIndex a walk of its own. With the index up to date it is a plain walk.
   template <typename Visit>
   void forEachIndexing(Visit&& visit) {
     if (!indexDirty_) return forEach(visit);
