@@ -34,11 +34,15 @@ class KeyState {
   // A key going down counts one press; while it stays down, repeats add nothing.
   void press(Key key);
   void release(Key key);
-  // Losing or regaining the window focus forgets every held key and every counted press.
+  // Forgets every held key and every counted press.
   void forgetAll();
   // The window lost the focus: everything is forgotten, then the focus-loss key, if one is set,
   // counts one press.
   void focusLost();
+  // The window has the focus again: keys held from before are let go, but presses counted since
+  // the loss stay for the game to read. Losing and regaining the focus between two looks at the
+  // keys must still leave the focus-loss key's press that pauses a game.
+  void focusGained() { held_.fill(false); }
   void setFocusLossKey(std::optional<Key> key) { focusLossKey_ = key; }
 
   bool down(Key key) const { return held_[slot(key)]; }

@@ -145,37 +145,84 @@ TEST_F(WindowTest, ATapBetweenTwoFramesIsHeldForTheNextFrame) {
   EXPECT_EQ(keyboard().keyHit(Key::Enter), 1);
 }
 
-TEST_F(WindowTest, LosingOrGainingFocusForgetsEverything) {
-  for (SDL_WindowEventID change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
-    pushKey(SDL_KEYDOWN, SDL_SCANCODE_D);
-    pushKey(SDL_KEYDOWN, SDL_SCANCODE_3);
-    pushKey(SDL_KEYUP, SDL_SCANCODE_3);
-    ASSERT_TRUE(keyboard().keyDown(Key::D));
-    pushWindowEvent(change);
-    EXPECT_FALSE(keyboard().keyDown(Key::D)) << int(change);
-    EXPECT_EQ(keyboard().keyHit(Key::D), 0) << int(change);
-    EXPECT_EQ(keyboard().keyHit(Key::Digit3), 0) << int(change);
-    EXPECT_EQ(keyboard().keyHit(Key::Escape), 0) << "no focus-loss key is set";
-    pushKey(SDL_KEYUP, SDL_SCANCODE_D);
+// Events that arrive together, as when the player switches away and back within one pass of the
+// loop (some window managers send both focus changes 5 to 20 ms apart), and what the game reads
+// after one pump. In a game, losing the focus presses Escape: a quick return must not undo that.
+TEST_F(WindowTest, FocusChangesWithinOnePumpKeepThePressesTheGameHasNotRead) {
+  enum Event { HoldW, PressEscape, PressDigit3, Lost, Gained };
+  const struct {
+    const char* name;
+    bool inGame;  // Escape is the focus-loss key
+    std::vector<Event> events;
+    int escapes;
+    int digit3s;
+    bool wHeld;
+  } cases[] = {
+      {"lost, in a game", true, {Lost}, 1, 0, false},
+      {"lost then gained, in a game", true, {Lost, Gained}, 1, 0, false},
+      {"W held, then lost and gained", true, {HoldW, Lost, Gained}, 1, 0, false},
+      {"Escape pressed, then lost", true, {PressEscape, Lost}, 1, 0, false},
+      {"Escape pressed, lost and gained", true, {PressEscape, Lost, Gained}, 1, 0, false},
+      {"lost then gained, on the title screen", false, {Lost, Gained}, 0, 0, false},
+      {"a digit pressed, then lost and gained", false, {PressDigit3, Lost, Gained}, 0, 0, false},
+      {"gained alone keeps a press", false, {PressDigit3, Gained}, 0, 1, false},
+      {"W held, gained alone", false, {HoldW, Gained}, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<FocusLossKey> pause;
+    if (c.inGame) pause.emplace(keyboard(), Key::Escape);
+    for (Event event : c.events) {
+      switch (event) {
+        case HoldW:
+          pushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
+          break;
+        case PressEscape:
+          pushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+          pushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+          break;
+        case PressDigit3:
+          pushKey(SDL_KEYDOWN, SDL_SCANCODE_3);
+          pushKey(SDL_KEYUP, SDL_SCANCODE_3);
+          break;
+        case Lost:
+          pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+          break;
+        case Gained:
+          pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+          break;
+      }
+    }
+    window->pumpEvents();  // one pass of the loop: everything above arrives at once
+    EXPECT_EQ(keyboard().keyDown(Key::W), c.wHeld);
+    EXPECT_EQ(keyboard().keyHit(Key::Escape), c.escapes);
+    EXPECT_EQ(keyboard().keyHit(Key::Digit3), c.digit3s);
+    // Whatever was forgotten, W pressed anew holds and counts again.
+    pushKey(SDL_KEYUP, SDL_SCANCODE_W);
+    frame();
+    keyboard().keyHit(Key::W);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
+    EXPECT_TRUE(keyboard().keyDown(Key::W));
+    EXPECT_EQ(keyboard().keyHit(Key::W), 1);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_W);
+    frame();
   }
-  // Presses after the focus change count again.
-  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  pushKey(SDL_KEYDOWN, SDL_SCANCODE_D);
-  EXPECT_EQ(keyboard().keyHit(Key::D), 1);
 }
 
-TEST_F(WindowTest, LosingFocusPressesTheFocusLossKeyWhileOneIsSet) {
-  {
-    FocusLossKey pause(keyboard(), Key::Escape);
-    pushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    EXPECT_FALSE(keyboard().keyDown(Key::W)) << "held keys are released as ever";
-    EXPECT_EQ(keyboard().keyHit(Key::Escape), 1);
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-    EXPECT_EQ(keyboard().keyHit(Key::Escape), 0) << "gaining the focus presses nothing";
-  }
+TEST_F(WindowTest, LosingFocusForgetsHeldKeysAndCountedPresses) {
+  pushKey(SDL_KEYDOWN, SDL_SCANCODE_D);
+  pushKey(SDL_KEYDOWN, SDL_SCANCODE_3);
+  pushKey(SDL_KEYUP, SDL_SCANCODE_3);
+  ASSERT_TRUE(keyboard().keyDown(Key::D));
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  EXPECT_EQ(keyboard().keyHit(Key::Escape), 0);
+  EXPECT_FALSE(keyboard().keyDown(Key::D));
+  EXPECT_EQ(keyboard().keyHit(Key::D), 0);
+  EXPECT_EQ(keyboard().keyHit(Key::Digit3), 0);
+  EXPECT_EQ(keyboard().keyHit(Key::Escape), 0) << "no focus-loss key is set";
+  // Presses after the focus change count again.
+  pushKey(SDL_KEYUP, SDL_SCANCODE_D);
+  pushKey(SDL_KEYDOWN, SDL_SCANCODE_D);
+  EXPECT_EQ(keyboard().keyHit(Key::D), 1);
 }
 
 TEST_F(WindowTest, OtherWindowEventsKeepTheKeys) {

@@ -177,7 +177,7 @@ void Window::windowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       controls_.forget();
-      keys_.forgetAll();
+      keys_.focusGained();
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
