@@ -1,11 +1,12 @@
-// Reading text files a line at a time, byte by byte, and the small string helpers the map reader
-// uses.
+// Reading text files a line at a time, through a buffer, and the small string helpers the map
+// reader uses.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zw {
 
@@ -31,11 +32,12 @@ class TextStream {
   bool failed() const;
 
  private:
-  int nextByte();
+  // Reads the next block of the file into the buffer; false at the end or on a read error.
+  bool refill();
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
-  std::string_view memory_;
-  std::size_t memoryOffset_ = 0;
+  std::vector<char> buffer_;  // a file's bytes arrive here a block at a time
+  std::string_view unread_;   // what is left of the block, or of the bytes in memory
 };
 
 // The part of `text` from the 1-based `position` with at most `count` characters; "" when the

@@ -104,6 +104,24 @@ TEST_F(TextFiles, AMegabyteLineCutTo201CharactersThenTheNextLine) {
   EXPECT_EQ(stream.readLine(201), "3");
 }
 
+// The file is read in blocks of 64 KiB: lines, carriage returns and zero bytes that straddle the
+// end of a block come back as they would from one piece.
+TEST_F(TextFiles, LinesAcrossTheEndsOfBlocksComeBackWhole) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; bytes.size() < 300'000; ++i) {
+    std::string line(std::size_t(i * 37 % 4099), char('0' + i % 10));
+    expected.push_back(line);
+    bytes += line + (i % 3 == 0 ? "\r\n"s : i % 3 == 1 ? "\n"s : "\0"s);
+  }
+  TextStream stream(write("blocks.txt", bytes));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(stream.readLine(), expected[i]) << "line " << i;
+  }
+  EXPECT_EQ(stream.readLine(), "");
+  EXPECT_FALSE(stream.failed());
+}
+
 TEST(TextStreamInMemory, FollowsTheSameRules) {
   const std::string bytes = "1\r2\n\0003456\n7"s;
   TextStream stream(TextStream::InMemory{bytes});
