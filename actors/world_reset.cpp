@@ -59,7 +59,7 @@ void resetWorld(Game& game) {
   game.focusActor = player;
   game.actors.addLast(player);
   player->diamonds = 20;
-  game.settings.growthThreshold = 595;
+  game.settings.growthThreshold = kNewWorldGrowthThreshold;
   game.daytime.dayClock = 0.0f;
   player->x = 40;
   player->y = 40;

@@ -5,6 +5,10 @@ namespace zw {
 
 struct Game;
 
+// Every new world starts with this slow growth of diamonds, whatever the preset says; it speeds
+// up only after the Zwackel falls.
+inline constexpr int kNewWorldGrowthThreshold = 595;
+
 void resetWorld(Game& game);
 void spawnPersons(Game& game, int n);
 void spawnQuopplers(Game& game, int n);

@@ -2,12 +2,10 @@
 // build the first world and hand over to the title screen; the program ends when the title
 // screen returns. With --record the run is written down as it is played; with --play a recorded
 // run is shown.
-#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <string>
@@ -31,14 +29,13 @@
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/window.h"
+#include "platform/streamed_file.h"
 
 namespace {
 
 using namespace zw;
 
 constexpr int kExitUsage = 2;
-constexpr int kExitBadRecording = 2;
-constexpr int kExitReplayDiverged = 1;
 
 // Shows the one line a failure gets. Building the message may itself run out of memory; the
 // line still reaches standard error then.
@@ -70,40 +67,45 @@ SpriteSheets loadSheetsAndIcon(Window& window, const std::filesystem::path& data
 
 // The sound effects, or silence without a sound device (said in one line).
 std::unique_ptr<Sound> openSound(const GameOptions& options, const std::filesystem::path& data) {
+  std::vector<SampleFile> files = soundEffectFiles(data);
+  readSamples(files);
   std::string noSound;
-  std::unique_ptr<Sound> sound = openSoundOrSilence(soundEffectFiles(data), noSound);
+  std::unique_ptr<Sound> sound = openSoundOrSilence(files, noSound);
   if (!noSound.empty()) std::fprintf(stderr, "zwackel: %s\n", noSound.c_str());
   sound->setMuted(options.mute);
   return sound;
 }
 
+// A recording that cannot be written is said at once; the game goes on without it.
+void tellRecordingFailure(const std::string& message) {
+  std::fprintf(stderr, "zwackel: %s\n", message.c_str());
+}
+
 // The game as the player plays it; with --record every game of the run goes into the file too.
+// The file is checked before the window opens, but created only once the game is ready to
+// record: a run that fails before leaves an older file of that name alone.
 int play(const GameOptions& options, const std::filesystem::path& data) {
-  std::ofstream file;
-  if (options.recordPath) {
-    file.open(*options.recordPath, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      throw ResourceError("cannot write recording " + *options.recordPath + ": " +
-                          std::strerror(errno));
-    }
-  }
+  std::optional<StreamedFile> file;
+  if (options.recordPath) file.emplace(*options.recordPath, "recording", tellRecordingFailure);
   std::unique_ptr<Window> window = openWindow(options);
   SpriteSheets sheets = loadSheetsAndIcon(*window, data);
   GameRandom random;
   std::optional<Recorder> recorder;
-  if (options.recordPath) recorder.emplace(file, window->keyboard(), random, kVersion);
+  if (file) recorder.emplace(*file, window->keyboard(), random, kVersion);
   std::unique_ptr<Sound> sound = openSound(options, data);
   Game game({window->canvas(), recorder ? recorder->keyboard() : window->keyboard(),
              window->clock(), random, *sound});
   game.mapPath = (data / "map.txt").string();
   if (recorder) game.listener = &*recorder;
   startUp(game, sheets);
-  if (recorder) recorder->startedUp(game);
-  runTitleScreen(game);
-  if (recorder && !recorder->finish()) {
-    throw ResourceError("cannot write recording " + *options.recordPath);
+  if (recorder) {
+    file->open();
+    recorder->startedUp(game);
   }
-  return 0;
+  runTitleScreen(game);
+  if (recorder) recorder->finish();
+  // The failure was told when it happened; the status says the recording is not whole.
+  return file && !file->good() ? 1 : 0;
 }
 
 // --play: the recorded games in the window; the user's keys only end the replay.
@@ -128,8 +130,13 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
     std::string where = divergence->tick == 0 ? "at start-up (another map?)"
                                               : "at tick " + std::to_string(divergence->tick);
     std::fprintf(stderr, "zwackel: %s:%d: the replay left the recorded game %s\n",
-                 options.playPath->c_str(), divergence->line, where.c_str());
+                 printable(*options.playPath).c_str(), divergence->line, where.c_str());
     return kExitReplayDiverged;
+  }
+  if (recording.cut) {
+    std::fprintf(stderr, "zwackel: %s: %s\n", printable(*options.playPath).c_str(),
+                 cutNotice(recording).c_str());
+    return kExitRecordingCut;
   }
   return 0;
 }
@@ -141,6 +148,11 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
 // says what it was.
 int main(int argc, char** argv) {
   using namespace zw;
+#ifdef SIGXFSZ
+  // A file grown past the system's limit on file sizes fails its write, which the recording
+  // reports, instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   GameOptions options;
   try {
     options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -162,12 +174,14 @@ int main(int argc, char** argv) {
   try {
     if (options.playPath) recording = loadRecording(*options.playPath, kVersion);
   } catch (const RecordingError& e) {
-    std::fprintf(stderr, "zwackel: %s\n", printable(e.what()).c_str());
-    return kExitBadRecording;
+    fail(printable(e.what()).c_str());
+    return kExitRecordingRefused;
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory reading the recording ", printable(*options.playPath).c_str());
   }
   try {
-    const std::filesystem::path data = findDataFolderOfProcess(options.dataFolder, programFolder(),
-                                                               kInstalledDataFolder, "zwackel");
+    const std::filesystem::path data =
+        findDataFolderOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder);
     return recording ? watch(options, data, *recording) : play(options, data);
   } catch (const ResourceError& e) {
     return fail(e.what());

@@ -20,7 +20,7 @@ Playback::Step Playback::next() {
     const RecordedEntry& entry = recording_.entries[position_++];
     switch (entry.kind) {
       case RecordedEntry::Kind::NewGame:
-        game_.settings = entry.settings;
+        game_.settings = recordedSettings(entry.presetLevel);
         startNewGame(game_, entry.seed);
         ++games_;
         lastFingerprint_ = fingerprint(game_);
@@ -36,7 +36,8 @@ Playback::Step Playback::next() {
         return Step::Pause;
     }
   }
-  if (!ended_ && lastFingerprint_ != recording_.finalFingerprint) {
+  // A cut recording has no end state to compare with.
+  if (!ended_ && !recording_.cut && lastFingerprint_ != recording_.finalFingerprint) {
     noteDivergence(ticks_, recording_.endLine);
   }
   ended_ = true;

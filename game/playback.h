@@ -45,6 +45,8 @@ class Playback {
   bool nextTickEndsStretch() const;
 
   std::uint64_t ticksRun() const { return ticks_; }
+  // The recording stops without its end line (see Recording::cut).
+  bool cut() const { return recording_.cut; }
   // The first tick whose state differs from the recorded one, if any.
   const std::optional<Divergence>& divergence() const { return divergence_; }
   // The fingerprint of the state the recording ended in, as replayed.

@@ -4,6 +4,7 @@
 
 #include "game/fingerprint.h"
 #include "game/game_state.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 
 namespace zw {
@@ -39,15 +40,19 @@ int Recorder::NotingKeyboard::keyHit(Key key) {
   return presses;
 }
 
-Recorder::Recorder(std::ostream& out, Keyboard& keyboard, const GameRandom& random,
+Recorder::Recorder(TextSink& out, Keyboard& keyboard, const GameRandom& random,
                    std::string_view gameVersion)
     : out_(out), notingKeyboard_(keyboard), random_(random), gameVersion_(gameVersion) {}
 
-void Recorder::write(const std::string& text) { out_ << text; }
+void Recorder::write(const std::string& text) {
+  if (!finished_) out_.write(text);
+}
 
 void Recorder::startedUp(const Game& game) {
   lastFingerprint_ = fingerprint(game);
+  lastFlush_ = game.nowTime;
   write(headerLines(gameVersion_, lastFingerprint_));
+  out_.flush();
 }
 
 void Recorder::newGameStarted(const Game& game, std::uint32_t seed) {
@@ -68,18 +73,22 @@ void Recorder::tickEnded(const Game& game) {
   lastFingerprint_ = fingerprint(game);
   ++ticks_;
   write(tickLine(notingKeyboard_.read, tickCheck(lastFingerprint_)));
+  if (tickDue(lastFlush_, game.nowTime, kFlushSpacing - 1)) {
+    out_.flush();
+    lastFlush_ = game.nowTime;
+  }
 }
 
-void Recorder::gamePaused(const Game&) {
+void Recorder::gamePaused(const Game& game) {
   write(pauseLine());
-  // A game that ends unexpectedly keeps everything up to the last time the player left it.
   out_.flush();
+  lastFlush_ = game.nowTime;
 }
 
-bool Recorder::finish() {
+void Recorder::finish() {
   write(endLine(ticks_, lastFingerprint_));
   out_.flush();
-  return bool(out_);
+  finished_ = true;
 }
 
 }  // namespace zw

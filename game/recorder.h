@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "game/recording.h"
 #include "game/run_listener.h"
 #include "platform/keyboard.h"
+#include "platform/text_sink.h"
 
 namespace zw {
 
@@ -20,9 +20,13 @@ class GameRandom;
 class Recorder : public RunListener {
  public:
   // `keyboard` is the one the game would use and `random` the game's generator. Lines go to
-  // `out` as they happen.
-  Recorder(std::ostream& out, Keyboard& keyboard, const GameRandom& random,
+  // `out` as they happen, and are flushed at every pause and at least once a second of play, so
+  // that a game killed at any moment leaves a recording that plays up to a second before.
+  Recorder(TextSink& out, Keyboard& keyboard, const GameRandom& random,
            std::string_view gameVersion);
+
+  // Flushed when a tick ends this many milliseconds or more after the last flush.
+  static constexpr std::uint32_t kFlushSpacing = 1000;
 
   // The keyboard to give the game: it answers as the real one does and, during a tick, notes
   // what the rules read.
@@ -30,8 +34,8 @@ class Recorder : public RunListener {
 
   // Writes the head of the recording; call right after start-up.
   void startedUp(const Game& game);
-  // Writes the end line. False when anything could not be written.
-  bool finish();
+  // Writes the end line and flushes. Nothing is written after it.
+  void finish();
 
   void newGameStarted(const Game& game, std::uint32_t seed) override;
   void gameResuming(const Game& game) override;
@@ -60,12 +64,14 @@ class Recorder : public RunListener {
 
   void write(const std::string& text);
 
-  std::ostream& out_;
+  TextSink& out_;
   NotingKeyboard notingKeyboard_;
   const GameRandom& random_;
   std::string gameVersion_;
   std::uint64_t ticks_ = 0;
   std::uint64_t lastFingerprint_ = 0;
+  std::int32_t lastFlush_ = 0;  // the game's clock at the last flush
+  bool finished_ = false;
 };
 
 }  // namespace zw

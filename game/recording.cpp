@@ -3,15 +3,13 @@
 // where the damage is instead of replaying half-way.
 #include "game/recording.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <optional>
 
+#include "actors/world_reset.h"
 #include "game/decimal.h"
 #include "platform/keyboard.h"
 #include "platform/printable.h"
+#include "platform/whole_file.h"
 
 namespace zw {
 
@@ -19,6 +17,10 @@ namespace {
 
 constexpr std::string_view kMagic = "zwackel-recording";
 constexpr std::uint64_t kMaxSetting = 1'000'000;
+// The longest line the recorder writes is the settings line, about 130 characters; a longer one
+// is damage, refused before it is split into words.
+constexpr std::size_t kMaxLineLength = 256;
+constexpr int kHeaderLines = 3;
 
 std::string hex(std::uint64_t value, int digits) {
   static const char kHex[] = "0123456789abcdef";
@@ -89,24 +91,33 @@ class Reader {
     while (start < text.size()) {
       ++line_;
       std::size_t end = text.find('\n', start);
-      if (end == std::string_view::npos) {
-        fail("the last line is cut off (the file is truncated)");
-      }
+      // An unfinished last line is where a killed game stopped writing.
+      if (end == std::string_view::npos) return cutShort();
       std::string_view line = text.substr(start, end - start);
       // A file that went through a mail program may have gained carriage returns.
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (line.size() > kMaxLineLength) fail("a line of more than 256 characters");
       readLine(line);
       start = end + 1;
     }
     ++line_;
     if (line_ == 1) fail("the file is empty, not a Zwackel recording");
-    if (!ended_) fail("the recording stops before its end line (the file is truncated)");
+    if (!ended_) return cutShort();
     return std::move(recording_);
   }
 
  private:
   [[noreturn]] void fail(const std::string& what) const {
     throw RecordingError(name_ + ":" + std::to_string(line_) + ": " + what);
+  }
+
+  // What a recording that stops early still holds: everything up to its last complete line,
+  // without a new game whose settings line never came.
+  Recording cutShort() {
+    if (line_ <= kHeaderLines) fail("the recording stops within its first three lines");
+    if (expectSettings_) recording_.entries.pop_back();
+    recording_.cut = true;
+    return std::move(recording_);
   }
 
   void readLine(std::string_view line) {
@@ -181,8 +192,7 @@ class Reader {
     if (w.size() != 9 || w[0] != "settings" || w[1].substr(0, 6) != "level=") fail(expected);
     auto level = parseDecimal(w[1].substr(6), 5);
     if (!level || *level < 1) fail(expected);
-    Settings& settings = recording_.entries.back().settings;
-    settings = kPresets[*level - 1];
+    Settings settings = kPresets[*level - 1];
     std::size_t i = 2;
     bool good = true;
     forEachNumber(settings, [&](std::string_view key, int& value) {
@@ -198,6 +208,13 @@ class Reader {
       }
     });
     if (!good) fail(expected);
+    // The game records only the settings a preset gives a new world; anything else was not made
+    // by it (a world of a million villagers would take seconds a tick).
+    if (settings != recordedSettings(int(*level))) {
+      fail("these are not the settings of preset " + std::to_string(*level) +
+           ", the only ones the game records");
+    }
+    recording_.entries.back().presetLevel = std::uint8_t(*level);
     expectSettings_ = false;
     inGame_ = true;
   }
@@ -255,6 +272,16 @@ void holdAndPress(const TickKeys& tick, KeyState& keys) {
   keys.addHits(Key::Space, tick.spacePresses);
 }
 
+std::string cutNotice(const Recording& recording) {
+  return "cut after tick " + std::to_string(recording.ticks) + "; the end state cannot be checked";
+}
+
+Settings recordedSettings(int level) {
+  Settings settings = kPresets[level - 1];
+  settings.growthThreshold = kNewWorldGrowthThreshold;
+  return settings;
+}
+
 std::string fingerprintText(std::uint64_t fingerprint) { return hex(fingerprint, 16); }
 
 std::string headerLines(std::string_view gameVersion, std::uint64_t startUpFingerprint) {
@@ -307,17 +334,13 @@ Recording parseRecording(std::string_view text, const std::string& name,
 }
 
 Recording loadRecording(const std::string& path, std::string_view gameVersion) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) throw RecordingError("cannot read recording " + path + ": " + std::strerror(errno));
   std::string text;
-  char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-  if (std::ferror(file.get())) {
-    throw RecordingError("cannot read recording " + path + ": " + std::strerror(errno));
+  try {
+    text = readWholeFile(path, kMaxRecordingBytes);
+  } catch (const WholeFileError& e) {
+    throw RecordingError("cannot read recording " + printable(path) + ": " + e.what());
   }
-  return parseRecording(text, path, gameVersion);
+  return parseRecording(text, printable(path), gameVersion);
 }
 
 }  // namespace zw

@@ -15,6 +15,8 @@ struct Settings {
   int lure = 100;             // lure attempts of the Zwackel per tick
   int quopplerSpeed = 1;      // speed a new Quoppler gets
   int personSpeed = 1;        // speed a new villager gets
+
+  bool operator==(const Settings&) const = default;
 };
 
 // Presets 1 to 5; preset 3 is where every run starts.

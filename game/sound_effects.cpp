@@ -11,7 +11,8 @@ namespace zw {
 std::vector<SampleFile> soundEffectFiles(const std::filesystem::path& dataFolder) {
   std::vector<SampleFile> files;
   for (const SoundEffect& effect : kSoundEffects) {
-    files.push_back({(dataFolder / kSoundFolder / effect.fileName).string(), effect.maxPlaying});
+    files.push_back(
+        {(dataFolder / kSoundFolder / effect.fileName).string(), effect.maxPlaying, {}});
   }
   return files;
 }

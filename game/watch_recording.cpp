@@ -29,6 +29,7 @@ std::string playbackStatus(const Playback& playback, const std::string& name, Wa
   if (const auto& divergence = playback.divergence()) {
     return status + " weicht ab Tick " + std::to_string(divergence->tick) + " ab - Escape beendet";
   }
+  if (playback.cut()) return status + " bricht nach Tick " + ticks + " ab - Escape beendet";
   return status + " zu Ende - Tick " + ticks + " - Escape beendet";
 }
 

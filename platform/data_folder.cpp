@@ -2,9 +2,9 @@
 // message that lists them all when none will do.
 #include "platform/data_folder.h"
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/printable.h"
 #include "platform/resource_error.h"
 
 namespace zw {
@@ -71,21 +71,17 @@ std::string dataFolderProblem(const fs::path& folder) {
   return missing.empty() ? "" : "no " + joinedWithAnd(missing);
 }
 
-DataFolder findDataFolder(const std::vector<DataCandidate>& candidates) {
+fs::path findDataFolder(const std::vector<DataCandidate>& candidates) {
   std::string tried;
-  std::vector<std::string> namedButUnfit;
   for (const DataCandidate& candidate : candidates) {
     const std::string problem = dataFolderProblem(candidate.folder);
-    if (problem.empty()) {
-      DataFolder found{candidate.folder, {}};
-      for (const std::string& unfit : namedButUnfit) {
-        found.passedOver.push_back(unfit + "; using " + candidate.folder.string());
-      }
-      return found;
+    if (problem.empty()) return candidate.folder;
+    if (candidate.namedByUser) {
+      throw ResourceError("the data folder " + printable(candidate.folder.string()) + " (" +
+                          candidate.origin + ") cannot be used: " + problem);
     }
-    const std::string unfit = candidate.folder.string() + " (" + candidate.origin + "): " + problem;
-    tried += "\n  " + unfit;
-    if (candidate.namedByUser) namedButUnfit.push_back(unfit);
+    tried +=
+        "\n  " + printable(candidate.folder.string()) + " (" + candidate.origin + "): " + problem;
   }
   std::vector<std::string> files(std::begin(kDataFiles), std::end(kDataFiles));
   throw ResourceError("no game data found; " + joinedWithAnd(files) +
@@ -109,14 +105,9 @@ std::optional<fs::path> runningProgramFolder(const char* argv0) {
 }
 
 fs::path findDataFolderOfProcess(std::optional<std::string> dataOption,
-                                 std::optional<fs::path> programFolder, fs::path installedFolder,
-                                 const char* programName) {
-  const DataFolder data = findDataFolder(dataCandidates(dataSourcesOfProcess(
+                                 std::optional<fs::path> programFolder, fs::path installedFolder) {
+  return findDataFolder(dataCandidates(dataSourcesOfProcess(
       std::move(dataOption), std::move(programFolder), std::move(installedFolder))));
-  for (const std::string& note : data.passedOver) {
-    std::fprintf(stderr, "%s: %s\n", programName, note.c_str());
-  }
-  return data.folder;
 }
 
 }  // namespace zw

@@ -16,15 +16,9 @@ inline constexpr const char* kDataFiles[] = {"gfx.png", "tiles.png", "map.txt"};
 struct DataCandidate {
   std::filesystem::path folder;
   std::string origin;
-  bool namedByUser = false;  // --data or ZWACKEL_DATA: worth a note when passed over
-};
-
-// The folder the search settled on.
-struct DataFolder {
-  std::filesystem::path folder;
-  // One line for each folder the user named that did not hold the data, saying what it lacked
-  // and which folder is used instead.
-  std::vector<std::string> passedOver;
+  // --data or ZWACKEL_DATA: the player chose this folder, so it is used or the game stops; a
+  // modder testing their own data must never play the installed data unawares.
+  bool namedByUser = false;
 };
 
 // Everything the search order depends on, gathered by the caller so that the search itself
@@ -51,9 +45,10 @@ std::vector<DataCandidate> dataCandidates(const DataSources& sources);
 // ...); empty when it holds every file of kDataFiles as a regular file (links to files count).
 std::string dataFolderProblem(const std::filesystem::path& folder);
 
-// The first candidate without a problem (dataFolderProblem). Throws ResourceError listing every
-// folder tried and what was wrong with it when none will do.
-DataFolder findDataFolder(const std::vector<DataCandidate>& candidates);
+// The first candidate without a problem (dataFolderProblem). Throws ResourceError when the first
+// folder the user named will not do (one line naming it and what it lacks), or, when the user
+// named none, listing every folder tried and what was wrong with it when none will do.
+std::filesystem::path findDataFolder(const std::vector<DataCandidate>& candidates);
 
 // The folder of a program given the path it was started by, with symbolic links resolved so that
 // a link in another folder still leads to the program's own data.
@@ -64,12 +59,9 @@ std::filesystem::path folderOfProgram(const std::filesystem::path& program);
 std::optional<std::filesystem::path> runningProgramFolder(const char* argv0);
 
 // The whole search as a program runs it: the sources of this process (dataSourcesOfProcess),
-// the candidates in their order, and the first that will do. Each folder the user named that
-// was passed over is told on standard error, one line each after "`programName`: ". Throws
-// ResourceError when no folder will do.
+// the candidates in their order, and the first that will do, or ResourceError.
 std::filesystem::path findDataFolderOfProcess(std::optional<std::string> dataOption,
                                               std::optional<std::filesystem::path> programFolder,
-                                              std::filesystem::path installedFolder,
-                                              const char* programName);
+                                              std::filesystem::path installedFolder);
 
 }  // namespace zw

@@ -5,14 +5,25 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace zw {
 
-// A sample file and how many copies of it may sound at once.
+// A sample file, how many copies of it may sound at once, and its bytes once read.
 struct SampleFile {
   std::string path;
   int maxPlaying = 1;
+  std::string bytes;
 };
+
+// The largest sound file read: twenty times the longest effect the game ships. A larger one is
+// no sound effect (a link to a device, say) and would only fill the memory.
+inline constexpr std::size_t kMaxSampleBytes = 1u << 20;
+
+// Reads the bytes of every file, whether or not a sound device will play them, so that a missing
+// or broken file is told at start on any machine. Throws ResourceError naming the first file
+// that cannot be read, with the reason.
+void readSamples(std::vector<SampleFile>& files);
 
 class Sound {
  public:

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -51,7 +52,7 @@ class DataFolderTest : public testing::Test {
 
   std::optional<fs::path> found(const DataSources& sources) const {
     try {
-      return findDataFolder(dataCandidates(sources)).folder;
+      return findDataFolder(dataCandidates(sources));
     } catch (const ResourceError&) {
       return std::nullopt;
     }
@@ -73,7 +74,10 @@ TEST_F(DataFolderTest, TakesTheFirstPlaceHoldingAllThreeFiles) {
        {Option, Environment, WorkingRes, ProgramRes, ShareBeside, Installed},
        {},
        Option},
-      {"--data partial", {Environment, WorkingRes, Installed}, {Option}, Environment},
+      {"--data partial: the game stops",
+       {Environment, WorkingRes, Installed},
+       {Option},
+       std::nullopt},
       {"ZWACKEL_DATA before the working directory", {Environment, WorkingRes}, {}, Environment},
       {"a player's own res/ before the program's",
        {WorkingRes, ProgramRes, ShareBeside, Installed},
@@ -84,7 +88,7 @@ TEST_F(DataFolderTest, TakesTheFirstPlaceHoldingAllThreeFiles) {
        {},
        ProgramRes},
       {"a moved install before the install prefix", {ShareBeside, Installed}, {}, ShareBeside},
-      {"the install prefix last", {Installed}, {Option, WorkingRes, ProgramRes}, Installed},
+      {"the install prefix last", {Installed}, {WorkingRes, ProgramRes}, Installed},
       {"partial everywhere",
        {},
        {Option, Environment, WorkingRes, ProgramRes, ShareBeside, Installed},
@@ -96,7 +100,16 @@ TEST_F(DataFolderTest, TakesTheFirstPlaceHoldingAllThreeFiles) {
     fs::create_directories(root() / "work");
     for (Place place : c.complete) fill(place);
     for (Place place : c.partial) fill(place, {"gfx.png", "tiles.png"});
-    std::optional<fs::path> chosen = found(allSources());
+    // --data and ZWACKEL_DATA are given only where the case has a folder for them.
+    auto listed = [&](Place place) {
+      return std::count(c.complete.begin(), c.complete.end(), place) +
+                 std::count(c.partial.begin(), c.partial.end(), place) >
+             0;
+    };
+    DataSources sources = allSources();
+    if (!listed(Option)) sources.dataOption.reset();
+    if (!listed(Environment)) sources.environment.reset();
+    std::optional<fs::path> chosen = found(sources);
     if (c.chosen) {
       EXPECT_EQ(chosen, folder(*c.chosen));
     } else {
@@ -186,51 +199,78 @@ TEST_F(DataFolderTest, AProgramStartedThroughALinkFindsItsOwnData) {
   }
 }
 
-TEST_F(DataFolderTest, AFolderTheUserNamedIsNotedWhenPassedOver) {
+// A folder the player named is used or the game stops: it never falls through to data found
+// elsewhere, which a modder testing their own folder would play unawares.
+TEST_F(DataFolderTest, AFolderTheUserNamedIsUsedOrTheGameStops) {
   const struct {
     const char* what;
-    std::vector<Place> complete;
-    std::vector<std::string> notes;  // with the scratch folder as "T"
+    bool option, environment;     // which of the two are given
+    std::vector<Place> complete;  // every other place complete too
+    std::optional<Place> chosen;
+    const char* message;  // with the scratch folder as "T", when the game stops
   } cases[] = {
-      {"both named folders hold the data", {Option, Environment}, {}},
-      {"--data passed over",
+      {"--data holds the data", true, true, {Option}, Option, ""},
+      {"--data missing",
+       true,
+       true,
        {Environment, Installed},
-       {"T/option (--data): no such folder; using T/environment"}},
-      {"both passed over",
-       {ProgramRes},
-       {"T/option (--data): no such folder; using T/app/bin/res",
-        "T/environment (ZWACKEL_DATA): no such folder; using T/app/bin/res"}},
-      {"places nobody named are not noted",
-       {Installed},
-       {"T/option (--data): no such folder; using T/prefix/share/zwackel",
-        "T/environment (ZWACKEL_DATA): no such folder; using T/prefix/share/zwackel"}},
+       std::nullopt,
+       "the data folder T/option (--data) cannot be used: no such folder"},
+      {"--data wins over a good ZWACKEL_DATA", true, true, {Option, Environment}, Option, ""},
+      {"ZWACKEL_DATA missing",
+       false,
+       true,
+       {WorkingRes, Installed},
+       std::nullopt,
+       "the data folder T/environment (ZWACKEL_DATA) cannot be used: no such folder"},
+      {"ZWACKEL_DATA unused when --data will do", true, true, {Option}, Option, ""},
+      {"nothing named: the implicit places fall through", false, false, {Installed}, Installed, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(root());
     for (Place place : c.complete) fill(place);
-    std::vector<std::string> notes = findDataFolder(dataCandidates(allSources())).passedOver;
-    for (std::string& note : notes) {
-      for (std::size_t at; (at = note.find(root().string())) != std::string::npos;) {
-        note.replace(at, root().string().size(), "T");
+    DataSources sources = allSources();
+    if (!c.option) sources.dataOption.reset();
+    if (!c.environment) sources.environment.reset();
+    try {
+      const fs::path chosen = findDataFolder(dataCandidates(sources));
+      ASSERT_TRUE(c.chosen) << "used " << chosen;
+      EXPECT_EQ(chosen, folder(*c.chosen));
+    } catch (const ResourceError& error) {
+      ASSERT_FALSE(c.chosen) << error.what();
+      std::string message = error.what();
+      for (std::size_t at; (at = message.find(root().string())) != std::string::npos;) {
+        message.replace(at, root().string().size(), "T");
       }
+      EXPECT_EQ(message, c.message);
     }
-    EXPECT_EQ(notes, c.notes);
+  }
+  // What a named folder lacks is named.
+  fs::remove_all(root());
+  fill(Option, {"tiles.png", "map.txt"});
+  fill(Installed);
+  try {
+    findDataFolder(dataCandidates(allSources()));
+    FAIL() << "a folder without gfx.png was used";
+  } catch (const ResourceError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("(--data) cannot be used: no gfx.png"));
   }
 }
 
 TEST_F(DataFolderTest, WhenNothingWillDoTheMessageListsEveryPlaceTried) {
   fill(WorkingRes, {"gfx.png", "tiles.png"});
   fill(Installed, {"map.txt"});
+  DataSources sources = allSources();
+  sources.dataOption.reset();
+  sources.environment.reset();
   try {
-    findDataFolder(dataCandidates(allSources()));
+    findDataFolder(dataCandidates(sources));
     FAIL() << "found data where there is none";
   } catch (const ResourceError& error) {
     const std::string message = error.what();
     EXPECT_THAT(message, HasSubstr("gfx.png, tiles.png and map.txt"));
     const std::pair<Place, const char*> expected[] = {
-        {Option, "(--data): no such folder"},
-        {Environment, "(ZWACKEL_DATA): no such folder"},
         {WorkingRes, "(res/ in the working directory): no map.txt"},
         {ProgramRes, "(next to the program): no such folder"},
         {ShareBeside, "(../share/zwackel from the program): no such folder"},

@@ -2,8 +2,9 @@
 # title screen for a moment: it must still be running then, and say on standard error exactly
 # what STDERR (a regular expression) allows. With EXIT set, it must instead end with that status.
 # With DROP set, it plays from a copy of the data folder DATA without the file DROP, made in WORK.
+# FILE_BLOCKS limits the size of the files it writes (ulimit -f, in blocks of 1024 bytes).
 # Called as: cmake -DGAME=... -DAUDIO=... -DSTDERR=... [-DEXIT=...] [-DARGS=...]
-#            [-DDATA=... -DDROP=... -DWORK=...] -P game_start_check.cmake
+#            [-DDATA=... -DDROP=... -DWORK=...] [-DFILE_BLOCKS=...] -P game_start_check.cmake
 # An empty AUDIO leaves the choice to SDL, as on a player's machine.
 set(environment SDL_VIDEODRIVER=dummy)
 if(AUDIO STREQUAL "")
@@ -18,7 +19,11 @@ if(DROP)
   list(APPEND environment ZWACKEL_DATA=${WORK})
 endif()
 separate_arguments(arguments UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} "${GAME}" ${arguments}
+set(command "${GAME}")
+if(DEFINED FILE_BLOCKS)
+  set(command sh -c "ulimit -f ${FILE_BLOCKS} && exec \"$0\" \"$@\"" "${GAME}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${command} ${arguments}
                 TIMEOUT 3 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(DEFINED EXIT)
   if(NOT status STREQUAL "${EXIT}")

@@ -143,14 +143,21 @@ function(expect_data_found what)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 expect_data_found("installed" "${zwackel}")
-expect_data_found("ZWACKEL_DATA elsewhere" ${CMAKE_COMMAND} -E env ZWACKEL_DATA=${WORK}/nowhere
-                  "${zwackel}")
-string(FIND "${err}"
-       "zwackel: ${WORK}/nowhere (ZWACKEL_DATA): no such folder; using ${prefix}/share/zwackel\n"
-       at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "no note about the unusable ZWACKEL_DATA: [${err}]")
-endif()
+# A folder the player names is used or the game stops there, naming it: it never plays the
+# installed data instead.
+foreach(named "--data;${WORK}/nowhere" "ZWACKEL_DATA")
+  if(named STREQUAL "ZWACKEL_DATA")
+    run_elsewhere(${CMAKE_COMMAND} -E env ZWACKEL_DATA=${WORK}/nowhere "${zwackel}")
+    set(origin "ZWACKEL_DATA")
+  else()
+    run_elsewhere("${zwackel}" ${named})
+    set(origin "--data")
+  endif()
+  set(expected "zwackel: the data folder ${WORK}/nowhere (${origin}) cannot be used: no such folder\n")
+  if(NOT status EQUAL 1 OR NOT err STREQUAL expected)
+    message(FATAL_ERROR "a useless ${origin}: status ${status}, errors [${err}], expected [${expected}]")
+  endif()
+endforeach()
 file(COPY "${prefix}/" DESTINATION "${WORK}/moved")
 expect_data_found("moved to another prefix" "${WORK}/moved/bin/zwackel")
 file(MAKE_DIRECTORY "${WORK}/links")
@@ -163,14 +170,11 @@ if(EXISTS "${INSTALLED_DATA}/map.txt")
 else()
   file(MAKE_DIRECTORY "${WORK}/alone/bin")
   file(COPY "${zwackel}" DESTINATION "${WORK}/alone/bin")
-  run_elsewhere(${CMAKE_COMMAND} -E env ZWACKEL_DATA=${WORK}/nowhere "${WORK}/alone/bin/zwackel"
-                --data ${prefix}/share)
+  run_elsewhere(${CMAKE_COMMAND} -E env --unset=ZWACKEL_DATA "${WORK}/alone/bin/zwackel")
   if(NOT status EQUAL 1 OR NOT out STREQUAL "")
     message(FATAL_ERROR "zwackel without data: status ${status}, output [${out}], errors [${err}]")
   endif()
-  foreach(place "${prefix}/share (--data): no gfx.png, tiles.png and map.txt"
-                "${WORK}/nowhere (ZWACKEL_DATA): no such folder"
-                "${elsewhere}/res (res/ in the working directory): no such folder"
+  foreach(place "${elsewhere}/res (res/ in the working directory): no such folder"
                 "${WORK}/alone/bin/res (next to the program): no such folder"
                 "${WORK}/alone/share/zwackel (../share/zwackel from the program): no such folder"
                 "${INSTALLED_DATA} (install prefix): no such folder")

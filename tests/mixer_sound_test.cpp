@@ -4,10 +4,12 @@
 #include "platform/mixer/mixer_sound.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +26,11 @@
 namespace zw {
 namespace {
 
-std::vector<SampleFile> shippedSamples() { return soundEffectFiles(ZW_SOURCE_DIR "/res"); }
+std::vector<SampleFile> shippedSamples() {
+  std::vector<SampleFile> files = soundEffectFiles(ZW_SOURCE_DIR "/res");
+  readSamples(files);
+  return files;
+}
 
 // SDL reads the audio driver's environment variables when the mixer opens the device.
 using test::ScopedVariable;
@@ -58,19 +64,45 @@ TEST(MixerSound, MutingSilencesAndKeepsSilent) {
   EXPECT_EQ(mixer.sounding(), 1);
 }
 
-TEST(MixerSound, AMissingOrBrokenSampleIsNamed) {
+TEST(MixerSound, ABrokenSampleIsNamed) {
   ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  std::vector<SampleFile> files = shippedSamples();
+  files[3].path = "somewhere/broken.wav";
+  files[3].bytes = "RIFF this is no sound";
+  try {
+    MixerSound mixer(files);
+    ADD_FAILURE() << "a broken sample was loaded";
+  } catch (const ResourceError& e) {
+    EXPECT_THAT(e.what(), testing::HasSubstr("cannot load somewhere/broken.wav: "));
+  }
+}
+
+// Sound files are read like every file the game is handed: only regular files of a size a sound
+// can have, with the system's reason when that fails, on a machine without sound too.
+TEST(SampleFiles, AFileThatCannotBeReadIsNamedWithTheReason) {
   test::TempDir dir;
-  const std::string broken = dir.write("broken.wav", "RIFF this is no sound");
+  const std::string big = dir.write("big.wav", std::string(kMaxSampleBytes + 1, 'x'));
+  const std::string folder = (dir.path() / "folder.wav").string();
+  std::filesystem::create_directories(folder);
   const std::string missing = (dir.path() / "missing.wav").string();
-  for (const std::string& bad : {broken, missing}) {
-    std::vector<SampleFile> files = shippedSamples();
-    files[3].path = bad;
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {missing, "No such file or directory"},
+      {folder, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {big, "larger than 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::vector<SampleFile> files = soundEffectFiles(ZW_SOURCE_DIR "/res");
+    files[5].path = c.path;
     try {
-      MixerSound mixer(files);
-      ADD_FAILURE() << bad << " was loaded";
+      readSamples(files);
+      ADD_FAILURE() << "read";
     } catch (const ResourceError& e) {
-      EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()), "cannot read " + c.path + ": " + c.reason);
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "platform/relay_canvas.h"
 #include "support/recorded_session.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 #include "tools/sim/simulation.h"
 
 namespace zw::test {
@@ -209,7 +210,7 @@ TEST(RecordingTest, TickLinesSayWhatTheTickRead) {
 TEST(RecordingTest, LosingTheFocusWhileRecordingPressesTheFocusLossKey) {
   ScriptedKeyboard keyboard;
   GameRandom random;
-  std::ostringstream file;
+  StringSink file;
   Recorder recorder(file, keyboard, random, kVersion);
   {
     FocusLossKey pause(recorder.keyboard(), Key::Escape);
@@ -246,9 +247,10 @@ TEST(RecordingTest, DamagedFilesAreRefusedAtTheLineOfTheDamage) {
       {"another version", with(2, "game 0.9.0"),
        "f:2: recorded by zwackel 0.9.0; this is zwackel 1.0.0"},
       {"no start-up fingerprint", with(3, "startup 0123"), "f:3: expected 'startup'"},
-      {"cut off at the end", good.substr(0, good.size() - 1), "f:12: the last line is cut off"},
-      {"cut off after a line", joined({goodLines.begin(), goodLines.begin() + 7}),
-       "f:8: the recording stops before its end line"},
+      {"cut within the header", joined({goodLines.begin(), goodLines.begin() + 2}),
+       "f:3: the recording stops within its first three lines"},
+      {"cut in the middle of the header", good.substr(0, 30),
+       "f:2: the recording stops within its first three lines"},
       {"a tick line lost", without(7), "f:11: the end line counts 3 ticks, the recording holds 2"},
       {"a corrupted tick", with(6, "D 12g4"), "f:6: cannot read this line"},
       {"keys out of order", with(6, "DW 1234"), "f:6: cannot read this line"},
@@ -261,6 +263,20 @@ TEST(RecordingTest, DamagedFilesAreRefusedAtTheLineOfTheDamage) {
             "growthThreshold=595 greed=200 lure=200 quopplerSpeed=1 "
             "personSpeed=1"),
        "f:5: expected the settings line"},
+      {"a preset's name with other values",
+       with(5,
+            "settings level=4 personCount=1000000 startQuopplers=50 "
+            "growthThreshold=595 greed=200 lure=200 quopplerSpeed=1 "
+            "personSpeed=1"),
+       "f:5: these are not the settings of preset 4, the only ones the game records"},
+      {"the preset's own growth threshold",
+       with(5,
+            "settings level=1 personCount=100 startQuopplers=0 "
+            "growthThreshold=550 greed=10 lure=5 quopplerSpeed=1 "
+            "personSpeed=1"),
+       "f:5: these are not the settings of preset 1"},
+      {"a line too long to be one the game writes", with(6, "D " + std::string(300, ' ')),
+       "f:6: a line of more than 256 characters"},
       {"a bad level",
        with(5,
             "settings level=6 personCount=100 startQuopplers=50 "
@@ -296,6 +312,118 @@ TEST(RecordingTest, DamagedFilesAreRefusedAtTheLineOfTheDamage) {
   std::string crlf;
   for (const std::string& line : goodLines) crlf += line + "\r\n";
   EXPECT_NO_THROW(parseRecording(crlf, "crlf", "1.0.0"));
+}
+
+// A game killed at any moment must leave all but its last second of play: the recorder flushes
+// whenever a tick ends a second or more after the last flush, and at every pause.
+TEST(RecordingTest, TheRecordingIsFlushedAtEveryPauseAndOnceASecond) {
+  TestGame t;
+  ScriptedKeyboard keyboard;
+  GameRandom random;
+  StringSink file;
+  Recorder recorder(file, keyboard, random, kVersion);
+  t.game.nowTime = 5000;
+  recorder.startedUp(t.game);
+  EXPECT_EQ(file.flushed, file.text.size()) << "the header at once";
+  recorder.newGameStarted(t.game, 1);
+  std::size_t lastFlushed = file.flushed;
+  // 200 ticks 31 ms apart, through a wrap of the millisecond clock.
+  t.game.nowTime = 0x7FFFFF00;
+  std::int32_t lastFlushTime = t.game.nowTime;
+  for (int tick = 0; tick < 200; ++tick) {
+    t.game.nowTime = std::int32_t(std::uint32_t(t.game.nowTime) + 31u);
+    recorder.tickStarting(t.game);
+    recorder.tickEnded(t.game);
+    if (file.flushed != lastFlushed) {
+      lastFlushed = file.flushed;
+      lastFlushTime = t.game.nowTime;
+    }
+    EXPECT_LT(std::uint32_t(t.game.nowTime - lastFlushTime), 1000u) << "tick " << tick;
+  }
+  EXPECT_GE(std::count(file.text.begin(), file.text.begin() + std::ptrdiff_t(file.flushed), '\n'),
+            3 + 2 + 170);
+  recorder.gamePaused(t.game);
+  EXPECT_EQ(file.flushed, file.text.size()) << "a pause flushes";
+  recorder.finish();
+  EXPECT_EQ(file.flushed, file.text.size());
+  recorder.gamePaused(t.game);
+  EXPECT_EQ(lines(file.text).back().rfind("end ticks=200 ", 0), 0u) << "nothing after the end";
+}
+
+// A game killed while it records leaves a recording without its end line, perhaps with its last
+// line unfinished: it plays up to its last complete line, and is marked cut.
+TEST(RecordingTest, ACutRecordingKeepsEveryCompleteLine) {
+  const std::string good = headerLines("1.0.0", 7) + newGameLines(5, kPresets[3]) + "D 1234\n" +
+                           "-+2 abcd\n" + pauseLine() + resumeLine(9) + "WA 0000\n" +
+                           newGameLines(6, recordedSettings(2)) + "S 0001\n" + endLine(4, 42);
+  const std::vector<std::string> goodLines = lines(good);
+  auto firstLines = [&](std::size_t count) {
+    return joined({goodLines.begin(), goodLines.begin() + std::ptrdiff_t(count)});
+  };
+  using Kind = RecordedEntry::Kind;
+  const struct {
+    const char* name;
+    std::string text;
+    std::uint64_t ticks;
+    std::vector<Kind> kinds;
+  } cases[] = {
+      {"after the header", firstLines(3), 0, {}},
+      {"after a new game", firstLines(5), 0, {Kind::NewGame}},
+      {"between a new game and its settings", firstLines(4), 0, {}},
+      {"after a tick", firstLines(6), 1, {Kind::NewGame, Kind::Tick}},
+      {"in the middle of a tick line", firstLines(6) + "-+", 1, {Kind::NewGame, Kind::Tick}},
+      {"after a pause and a resume",
+       firstLines(9),
+       2,
+       {Kind::NewGame, Kind::Tick, Kind::Tick, Kind::Pause, Kind::Resume}},
+      {"a second game without its settings",
+       firstLines(11),
+       3,
+       {Kind::NewGame, Kind::Tick, Kind::Tick, Kind::Pause, Kind::Resume, Kind::Tick}},
+      {"in the middle of the end line",
+       good.substr(0, good.size() - 5),
+       4,
+       {Kind::NewGame, Kind::Tick, Kind::Tick, Kind::Pause, Kind::Resume, Kind::Tick, Kind::NewGame,
+        Kind::Tick}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recording read = parseRecording(c.text, "f", "1.0.0");
+    EXPECT_TRUE(read.cut);
+    EXPECT_EQ(read.ticks, c.ticks);
+    std::vector<Kind> kinds;
+    for (const RecordedEntry& entry : read.entries) kinds.push_back(entry.kind);
+    EXPECT_EQ(kinds, c.kinds);
+    EXPECT_EQ(cutNotice(read),
+              "cut after tick " + std::to_string(c.ticks) + "; the end state cannot be checked");
+  }
+  EXPECT_FALSE(parseRecording(good, "f", "1.0.0").cut);
+}
+
+// The session's recording cut after its 30th tick plays those 30 ticks exactly as the whole
+// recording does, and has nothing to say about its end.
+TEST(RecordingTest, ACutRecordingPlaysToItsLastCompleteTick) {
+  const std::vector<std::string> all = lines(session().text);
+  const Recording whole = parseRecording(session().text, "session", kVersion);
+  int lastLine = 0, ticks = 0;
+  for (const RecordedEntry& entry : whole.entries) {
+    if (entry.kind == RecordedEntry::Kind::Tick && ++ticks == 30) lastLine = entry.line;
+  }
+  const std::string cutText =
+      joined({all.begin(), all.begin() + lastLine}) + all[std::size_t(lastLine)].substr(0, 2);
+  const Recording cut = parseRecording(cutText, "cut", kVersion);
+  const sim::PlaybackResult played = playInSimulator(cut);
+  EXPECT_EQ(played.summary.ticks, 30u);
+  EXPECT_FALSE(played.divergence);
+  // In the window: the same frames as the whole recording's first 30 ticks, then the end.
+  WatchedReplay watchedCut(cut, 1);
+  WatchedReplay watchedWhole(whole, 1);
+  const auto cutFrames = tickFrames(watchedCut.shown.frames);
+  ASSERT_EQ(cutFrames.size(), 30u);
+  const auto wholeFrames = tickFrames(watchedWhole.shown.frames);
+  EXPECT_TRUE(std::equal(cutFrames.begin(), cutFrames.end(), wholeFrames.begin()));
+  EXPECT_EQ(watchedCut.statuses.back(),
+            "Zwackel - Wiedergabe von session bricht nach Tick 30 ab - Escape beendet");
 }
 
 }  // namespace

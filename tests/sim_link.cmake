@@ -1,6 +1,6 @@
 # Starts zwackel-sim through a symbolic link in another folder, from a working directory without
-# res/: it must still find the data next to the real program (DATA), and note a ZWACKEL_DATA
-# that holds none. Called as: cmake -DSIM=... -DWORK=... -DDATA=... -P sim_link.cmake
+# res/: it must still find the data next to the real program (DATA), and stop at a ZWACKEL_DATA
+# that holds none. Called as: cmake -DSIM=... -DWORK=... -P sim_link.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/links" "${WORK}/elsewhere")
 file(CREATE_LINK "${SIM}" "${WORK}/links/zwackel-sim" SYMBOLIC)
@@ -10,16 +10,15 @@ foreach(environment "--unset=ZWACKEL_DATA" "ZWACKEL_DATA=${WORK}/nowhere")
                   WORKING_DIRECTORY "${WORK}/elsewhere"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(run "zwackel-sim through a link (${environment})")
-  if(NOT status EQUAL 0 OR NOT out STREQUAL "")
-    message(FATAL_ERROR "${run}: status ${status}, output [${out}], errors [${err}]")
-  endif()
   if(environment MATCHES "nowhere")
-    set(expected "zwackel-sim: ${WORK}/nowhere (ZWACKEL_DATA): no such folder; using ${DATA}\n")
+    set(expected_status 2)
+    set(expected "zwackel-sim: the data folder ${WORK}/nowhere (ZWACKEL_DATA) cannot be used: no such folder\n")
   else()
+    set(expected_status 0)
     set(expected "")
   endif()
-  if(NOT err STREQUAL expected)
-    message(FATAL_ERROR "${run}: expected [${expected}] on standard error, got [${err}]")
+  if(NOT status EQUAL expected_status OR NOT out STREQUAL "" OR NOT err STREQUAL expected)
+    message(FATAL_ERROR "${run}: status ${status}, output [${out}], errors [${err}], expected [${expected}]")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${WORK}")

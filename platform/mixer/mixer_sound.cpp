@@ -71,8 +71,11 @@ MixerSound::MixerSound(const std::vector<SampleFile>& files)
     : channelSample_(std::size_t(kChannels), files.size()) {
   Mix_AllocateChannels(kChannels);
   for (const SampleFile& file : files) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.path.c_str());
-    if (!chunk) throw ResourceError("cannot load " + file.path + ": " + printable(Mix_GetError()));
+    SDL_RWops* bytes = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
+    Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(bytes, 1) : nullptr;
+    if (!chunk) {
+      throw ResourceError("cannot load " + printable(file.path) + ": " + printable(Mix_GetError()));
+    }
     samples_.push_back({std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk), file.maxPlaying});
   }
 }

@@ -24,8 +24,9 @@ class MixerSound : public Sound {
   // A handful of channels: more at once would only be noise.
   static constexpr int kChannels = 8;
 
-  // Opens the audio device and loads every file. Throws AudioUnavailable without a device, and
-  // ResourceError naming the file when a sample cannot be loaded.
+  // Opens the audio device and loads every sample from the bytes read (readSamples). Throws
+  // AudioUnavailable without a device, and ResourceError naming the file when a sample is
+  // broken.
   explicit MixerSound(const std::vector<SampleFile>& files);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;

@@ -25,7 +25,9 @@ void parseRecordingInput(Input data) {
         ++ticks;
       }
     }
-    if (ticks != recording.ticks || recording.endLine <= line) std::abort();
+    if (ticks != recording.ticks) std::abort();
+    // A cut recording has no end line; any other has it after every entry.
+    if (recording.cut ? recording.endLine != 0 : recording.endLine <= line) std::abort();
   } catch (const RecordingError& error) {
     requireOneLine(error.what());
   }

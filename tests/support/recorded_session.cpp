@@ -81,7 +81,7 @@ RecordedSession::RecordedSession(const std::string& mapPath) {
   recorder.startedUp(game);
   runTitleScreen(game);
   recorder.finish();
-  text = file.str();
+  text = file.text;
 }
 
 }  // namespace zw::test

@@ -61,7 +61,7 @@ struct RecordedSession {
   ScriptedKeyboard keyboard;
   ScriptedClock clock;
   GameRandom random;
-  std::ostringstream file;
+  StringSink file;
   Recorder recorder{file, keyboard, random, kVersion};
   SpriteSheets sheets = blankSpriteSheets();
   SilentSound sound;

@@ -40,7 +40,12 @@ void printSummary(const RunSummary& summary, const std::optional<PlaybackResult>
 
 // The replay's verdict: silent when it ended where the recorded game did.
 int judge(const PlaybackResult& result, const Recording& recording, const std::string& path) {
-  if (!result.divergence) return 0;
+  if (!result.divergence) {
+    if (!recording.cut) return 0;
+    std::fprintf(stderr, "zwackel-sim: %s: %s\n", printable(path).c_str(),
+                 cutNotice(recording).c_str());
+    return kExitRecordingCut;
+  }
   const Divergence& d = *result.divergence;
   std::string where = d.tick == 0 ? "at start-up (another map or another build?)"
                                   : "at tick " + std::to_string(d.tick);
@@ -50,7 +55,7 @@ int judge(const PlaybackResult& result, const Recording& recording, const std::s
                printable(path).c_str(), d.line, where.c_str(),
                fingerprintText(result.fingerprint).c_str(),
                fingerprintText(recording.finalFingerprint).c_str());
-  return kExitDiverged;
+  return kExitReplayDiverged;
 }
 
 // The game's own messages may run over several lines (the folders the data search tried); the
@@ -69,12 +74,16 @@ std::string oneLine(const std::string& message) {
 
 int run(const char* argv0, const std::vector<std::string>& args) {
   SimOptions options = parseOptions(args);
+  if (options.showHelp) {
+    std::fputs(usageText(), stdout);
+    return 0;
+  }
   // The map, unless --map names one, and the sheets that pictures are drawn with come from the
   // same data folder as the game's, so that both play and look the same.
   std::filesystem::path dataFolder;
   if (!options.mapPath || !options.shots.empty()) {
     dataFolder = zw::findDataFolderOfProcess(options.dataFolder, zw::runningProgramFolder(argv0),
-                                             zw::kInstalledDataFolder, "zwackel-sim");
+                                             zw::kInstalledDataFolder);
     if (!options.mapPath) options.mapPath = (dataFolder / "map.txt").string();
   }
   // Opened now, read as the ticks go: a bad line is reported when its tick comes, and as the
@@ -116,7 +125,7 @@ int main(int argc, char** argv) {
     return kExitBadInput;
   } catch (const zw::RecordingError& e) {
     std::fprintf(stderr, "zwackel-sim: %s\n", zw::printable(e.what()).c_str());
-    return kExitBadInput;
+    return zw::kExitRecordingRefused;
   } catch (const std::bad_alloc&) {
     std::fputs("zwackel-sim: out of memory\n", stderr);
   } catch (const std::exception& e) {

@@ -47,6 +47,27 @@ Shot parseShot(const std::string& text) {
 
 }  // namespace
 
+const char* usageText() {
+  return "usage: zwackel-sim [OPTION]...\n"
+         "Runs the game without a window: from a seed and a key script, or a recording.\n"
+         "  --map FILE          the map every world reset reads (default: the data folder's)\n"
+         "  --data DIR          the data folder to use\n"
+         "  --preset N          difficulty preset 1 to 5 before the first game\n"
+         "  --seed N            seed of the first game; game k gets N + k - 1 (default 1)\n"
+         "  --ticks N           ticks to run (default 1000)\n"
+         "  --keys FILE         key script: line k says what happens before tick k\n"
+         "  --persons N         villagers of a world reset (up to 1000000)\n"
+         "  --quopplers N       Quopplers of a world reset (up to 1000000)\n"
+         "  --play FILE         replay a recording made with zwackel --record\n"
+         "  --trace FILE|-      write a JSON Lines trace of every reset and tick\n"
+         "  --shot TICK:FILE    save the frame of a tick as a PNG (title:FILE: the title screen)\n"
+         "  --contacts grid|brute  how contacts are found (the results are the same)\n"
+         "  --quiet             print nothing but errors\n"
+         "  --help              this text\n"
+         "Exit status: 0 done; 1 a replay left the recorded game, or a failure; 2 bad input or\n"
+         "a refused recording; 3 a cut recording played to where it stops.\n";
+}
+
 SimOptions parseOptions(const std::vector<std::string>& args) {
   SimOptions options;
   // A recording says everything about the run; these options would contradict it.
@@ -56,6 +77,10 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     if (option == "--quiet") {
       options.quiet = true;
       continue;
+    }
+    if (option == "--help") {
+      options.showHelp = true;
+      return options;
     }
     auto value = [&]() -> const std::string& {
       if (i + 1 >= args.size()) throw SimError("option " + option + " needs a value");
@@ -110,7 +135,7 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     } else {
       throw SimError("unknown argument '" + printable(option) +
                      "' (options: --data --map --preset --seed --ticks --keys --persons"
-                     " --quopplers --play --trace --contacts --shot --quiet)");
+                     " --quopplers --play --trace --contacts --shot --quiet --help)");
     }
   }
   for (const Shot& shot : options.shots) {

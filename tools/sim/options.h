@@ -32,10 +32,14 @@ struct SimOptions {
   std::optional<std::string> tracePath;  // "-" is standard output
   std::vector<Shot> shots;               // every --shot, in the order given
   bool quiet = false;
+  bool showHelp = false;  // --help: the usage text, and nothing run
   ContactSearch contacts = ContactSearch::Grid;
 
   bool traceToStdout() const { return tracePath && *tracePath == "-"; }
 };
+
+// What --help prints: every option with its value and meaning.
+const char* usageText();
 
 // Reads the arguments after the program name; throws SimError naming the first bad one. A shot
 // of a tick beyond --ticks is refused too, as it would never be taken.

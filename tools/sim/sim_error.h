@@ -12,7 +12,5 @@ class SimError : public std::runtime_error {
 };
 
 inline constexpr int kExitBadInput = 2;
-// A replayed recording did not end where the recorded game did.
-inline constexpr int kExitDiverged = 1;
 
 }  // namespace zw::sim
