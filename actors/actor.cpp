@@ -3,8 +3,8 @@
 
 #include <atomic>
 
-#include "game/game_state.h"
-#include "game/sheet_layout.h"
+#include "state/game_state.h"
+#include "state/sheet_layout.h"
 
 namespace zw {
 

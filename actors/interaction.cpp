@@ -2,7 +2,7 @@
 // pair present then is tested once, with the reach of whichever comes first in the list.
 #include "actors/interaction.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

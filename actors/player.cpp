@@ -2,7 +2,7 @@
 #include "actors/player.h"
 
 #include "actors/quoppler.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

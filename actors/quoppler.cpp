@@ -1,7 +1,7 @@
 // Quoppler construction and its fading drawing.
 #include "actors/quoppler.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

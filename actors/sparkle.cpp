@@ -1,7 +1,7 @@
 // Sparkles play their frames once, in full white whatever the time of day.
 #include "actors/sparkle.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

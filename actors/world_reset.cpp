@@ -5,7 +5,7 @@
 #include "actors/player.h"
 #include "actors/quoppler.h"
 #include "actors/zwackel.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "world/map_file.h"
 
 namespace zw {

@@ -3,7 +3,7 @@
 
 #include "actors/quoppler.h"
 #include "actors/replacement.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/maths.h"
 
 namespace zw {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw::bench {
 

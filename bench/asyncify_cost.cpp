@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "game/game_loop.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 

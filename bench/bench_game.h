@@ -2,7 +2,7 @@
 // search.
 #pragma once
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 

@@ -4,7 +4,7 @@
 
 #include "allocation_count.h"
 #include "game/game_loop.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/sdl/sdl_canvas.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "actors/detached_actors.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

@@ -2,7 +2,7 @@
 #include "game/game_loop.h"
 
 #include "actors/interaction.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/sound_effects.h"
 #include "hud/hud.h"
 #include "platform/maths.h"

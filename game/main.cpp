@@ -13,11 +13,11 @@
 
 #include "game/build_info.h"
 #include "game/command_line.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/playback.h"
 #include "game/recorder.h"
 #include "game/recording.h"
-#include "game/sheet_layout.h"
+#include "state/sheet_layout.h"
 #include "game/sound_effects.h"
 #include "game/startup.h"
 #include "game/title_screen.h"

@@ -3,7 +3,7 @@
 
 #include "game/fingerprint.h"
 #include "game/game_loop.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/title_screen.h"
 
 namespace zw {

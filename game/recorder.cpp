@@ -3,7 +3,7 @@
 #include "game/recorder.h"
 
 #include "game/fingerprint.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 

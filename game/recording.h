@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/settings.h"
+#include "state/settings.h"
 #include "platform/keyboard.h"
 
 namespace zw {

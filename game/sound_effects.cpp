@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/game_events.h"
+#include "state/game_events.h"
 #include "platform/sound.h"
 
 namespace zw {

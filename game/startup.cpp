@@ -2,8 +2,8 @@
 #include "game/startup.h"
 
 #include "actors/world_reset.h"
-#include "game/game_state.h"
-#include "game/sheet_layout.h"
+#include "state/game_state.h"
+#include "state/sheet_layout.h"
 #include "world/map_file.h"
 
 namespace zw {

@@ -5,8 +5,8 @@
 
 #include "actors/world_reset.h"
 #include "game/game_loop.h"
-#include "game/game_state.h"
-#include "game/sheet_layout.h"
+#include "state/game_state.h"
+#include "state/sheet_layout.h"
 #include "game/sound_effects.h"
 
 namespace zw {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/resource_error.h"

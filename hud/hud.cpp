@@ -4,8 +4,8 @@
 #include <string>
 
 #include "actors/zwackel.h"
-#include "game/game_state.h"
-#include "game/sheet_layout.h"
+#include "state/game_state.h"
+#include "state/sheet_layout.h"
 
 namespace zw {
 

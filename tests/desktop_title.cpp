@@ -3,7 +3,7 @@
 // picture with it. Run from the repository root, where the game finds res/.
 #include <cstdio>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/resource_error.h"

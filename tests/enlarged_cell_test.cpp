@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/sheet_layout.h"
+#include "state/sheet_layout.h"
 #include "platform/image.h"
 
 namespace zw {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "actors/actor.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/relay_canvas.h"

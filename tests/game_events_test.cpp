@@ -1,6 +1,6 @@
 // The events the rules note for the sound effects: each rule notes its event once, where it
 // happened, and nothing is noted where nothing worth hearing happened.
-#include "game/game_events.h"
+#include "state/game_events.h"
 
 #include <gtest/gtest.h>
 

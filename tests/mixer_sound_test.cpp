@@ -16,7 +16,7 @@
 
 #include "actors/player.h"
 #include "game/game_loop.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/sound_effects.h"
 #include "game/startup.h"
 #include "platform/resource_error.h"

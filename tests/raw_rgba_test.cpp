@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sheet_layout.h"
+#include "state/sheet_layout.h"
 #include "game/startup.h"
 #include "platform/image.h"
 #include "platform/resource_error.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "support/colour.h"

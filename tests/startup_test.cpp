@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/png_file.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"

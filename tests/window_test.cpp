@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "actors/world_reset.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/sdl/screen.h"

@@ -6,7 +6,7 @@
 
 #include "actors/heading.h"
 #include "actors/sparkle.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

@@ -2,7 +2,7 @@
 // canvas draws each layer, so a window can keep the map as one picture and copy it.
 #include "world/map_drawing.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 

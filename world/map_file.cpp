@@ -1,7 +1,7 @@
 // The map file reader.
 #include "world/map_file.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/printable.h"
 #include "platform/text_file.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "support/colour.h"

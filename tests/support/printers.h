@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "actors/actor.h"
-#include "game/game_events.h"
+#include "state/game_events.h"
 #include "platform/keyboard.h"
 
 namespace zw {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/build_info.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/recorder.h"
 #include "game/startup.h"
 #include "platform/canvas.h"

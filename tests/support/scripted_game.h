@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/startup.h"
 #include "support/printers.h"
 #include "support/recording_sound.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actors/actor.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_game.h"
 

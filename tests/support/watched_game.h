@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_game.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "actors/zwackel.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sheet_layout.h"
+#include "state/sheet_layout.h"
 #include "picture.h"
 
 namespace art {

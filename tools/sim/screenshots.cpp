@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/title_screen.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "tools/sim/sim_error.h"

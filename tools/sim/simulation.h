@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/playback.h"
 #include "game/startup.h"
 #include "platform/relay_canvas.h"

@@ -2,7 +2,7 @@
 // same run always gives the same bytes.
 #include "tools/sim/trace.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "tools/sim/json_text.h"
 #include "tools/sim/trace_state.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "actors/detached_actors.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "tools/sim/json_text.h"
 
 namespace zw::sim {

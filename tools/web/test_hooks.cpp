@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/recording.h"
 #include "platform/web/web_canvas.h"
 #include "tools/sim/sim_error.h"

@@ -1,7 +1,7 @@
 // Noting events; the view is the window around the focus actor.
-#include "game/game_events.h"
+#include "state/game_events.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace zw {
 
