@@ -14,10 +14,10 @@ void searchForDiamonds(Person& p, const Game& game, int search) {
   const TileGrid& tiles = game.tiles;
   int column = p.x / kTileSize, row = p.y / kTileSize;
   if (search == 1 && row >= 0 && row < tiles.rows()) {
-    const int last = tiles.lastDiamondInRow(row, 1, game.mapWidth - 2);
+    const int last = tiles.lastDiamondInRow(row, 1, game.lastColumn - 2);
     if (last >= 0) p.heading = last < column ? Heading::West : Heading::East;
   } else if (search == 2 && column >= 0 && column < tiles.columns()) {
-    const int last = tiles.lastDiamondInColumn(column, 1, game.mapHeight - 2);
+    const int last = tiles.lastDiamondInColumn(column, 1, game.lastRow - 2);
     if (last >= 0) p.heading = row < last ? Heading::South : Heading::North;
   }
 }

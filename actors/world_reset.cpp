@@ -13,8 +13,8 @@ namespace zw {
 namespace {
 
 bool hasPlacementFloor(const Game& game) {
-  for (int column = 1; column <= game.mapWidth - 2; ++column) {
-    for (int row = 1; row <= game.mapHeight - 2; ++row) {
+  for (int column = 1; column <= game.lastColumn - 2; ++column) {
+    for (int row = 1; row <= game.lastRow - 2; ++row) {
       if (game.tiles.at(column, row) == Floor) return true;
     }
   }
@@ -28,8 +28,8 @@ void spawnOnFloor(Game& game, int n, int speed) {
   if (n - 1 <= 0 || !hasPlacementFloor(game)) return;
   int placed = 0;
   while (placed < n - 1) {
-    int row = static_cast<int>(game.random.rnd(1, game.mapHeight - 1));
-    int column = static_cast<int>(game.random.rnd(1, game.mapWidth - 1));
+    int row = static_cast<int>(game.random.rnd(1, game.lastRow - 1));
+    int column = static_cast<int>(game.random.rnd(1, game.lastColumn - 1));
     if (game.tiles.at(column, row) != Floor) continue;
     auto actor = makeActor<T>(game);
     actor->x = tileCentre(column);
@@ -59,13 +59,13 @@ void resetWorld(Game& game) {
   game.focusActor = player;
   game.actors.addLast(player);
   player->diamonds = 20;
-  game.settings.growthThreshold = kNewWorldGrowthThreshold;
+  game.growthThreshold = kNewWorldGrowthThreshold;
   game.daytime.dayClock = 0.0f;
   player->x = 40;
   player->y = 40;
   auto zwackel = makeActor<Zwackel>(game);
-  zwackel->x = tileCentre(game.random.rand(1, game.mapWidth));
-  zwackel->y = tileCentre(game.random.rand(1, game.mapWidth));
+  zwackel->x = tileCentre(game.random.rand(1, game.lastColumn));
+  zwackel->y = tileCentre(game.random.rand(1, game.lastColumn));
   zwackel->kind = ActorKind::Zwackel;
   zwackel->reach = 16;
   game.actors.addFirst(zwackel);

@@ -49,7 +49,7 @@ void Zwackel::update(Game& game) {
 }
 
 void destroyZwackel(Game& game) {
-  game.settings.growthThreshold = 200;
+  game.growthThreshold = 200;
   int tx = game.focusActor->x / kTileSize, ty = game.focusActor->y / kTileSize;
   const int around[4][2] = {{tx - 3, ty}, {tx + 3, ty}, {tx, ty - 3}, {tx, ty + 3}};
   for (const auto& cell : around) {

@@ -56,7 +56,7 @@ BENCHMARK(BM_InteractActors)
 void BM_DaytimeGrowth(benchmark::State& state) {
   HeadlessGame bench(100, ContactSearch::Grid);
   // No diamond multiplies, so every call scans the same map: the cost of the scan itself.
-  bench.game.settings.growthThreshold = 600;
+  bench.game.growthThreshold = 600;
   for (auto _ : state) daytimeGrowth(bench.game);
 }
 BENCHMARK(BM_DaytimeGrowth)->Unit(benchmark::kMicrosecond);

@@ -64,7 +64,8 @@ std::uint64_t fingerprint(const Game& game) {
   hash.add(std::uint64_t(std::uint32_t(game.daytime.dayCount)));
   hash.add(std::uint64_t(game.gameActive));
   hash.add(game.settings.difficultyName);
-  forEachNumber(game.settings,
+  const Settings settings = settingsInForce(game);
+  forEachNumber(settings,
                 [&](const char*, int value) { hash.add(std::uint64_t(std::uint32_t(value))); });
   hash.add(std::uint64_t(std::uint32_t(game.quopplersOnMap)));
   hash.add(game.tickerText);

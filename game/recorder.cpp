@@ -56,7 +56,7 @@ void Recorder::startedUp(const Game& game) {
 }
 
 void Recorder::newGameStarted(const Game& game, std::uint32_t seed) {
-  write(newGameLines(seed, game.settings));
+  write(newGameLines(seed, settingsInForce(game)));
   lastFingerprint_ = fingerprint(game);
 }
 

@@ -38,7 +38,7 @@ void drawPresetBlock(Game& game) {
   drawText(game, "Quoppler:" + std::to_string(game.settings.startQuopplers), 120, 275);
   drawText(game, "Gier:" + std::to_string(game.settings.greed), 120, 290);
   drawText(game, "Faszination der Zwackel:" + std::to_string(game.settings.lure), 320, 260);
-  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.settings.growthThreshold),
+  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.growthThreshold),
            320, 275);
   drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.settings.quopplerSpeed),
            320, 290);
@@ -72,6 +72,7 @@ void drawMissionAndTips(Game& game) {
 void applyDifficulty(Game& game, int level) {
   if (level < 1 || level > 5) return;
   game.settings = kPresets[level - 1];
+  game.growthThreshold = game.settings.growthThreshold;
 }
 
 void presetKeyPressed(Game& game, int level) {

@@ -8,15 +8,15 @@
 #include "actors/actor.h"
 #include "actors/contact_grid.h"
 #include "actors/interaction.h"
-#include "state/game_events.h"
 #include "game/run_listener.h"
-#include "state/settings.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "state/game_events.h"
+#include "state/settings.h"
 #include "world/tile_grid.h"
 
 namespace zw {
@@ -63,16 +63,20 @@ struct Game {
   ContactSearch contactSearch = ContactSearch::Grid;
   ContactGrid contactGrid;  // the interaction pass's snapshot; kept to reuse its buffers
 
-  static constexpr int mapWidth = 200;   // highest column index
-  static constexpr int mapHeight = 200;  // highest row index
-  TileGrid tiles{mapWidth + 1, mapHeight + 1};
+  // The grid is 201 x 201 tiles: indexes run from 0 to these.
+  static constexpr int lastColumn = 200;
+  static constexpr int lastRow = 200;
+  TileGrid tiles{lastColumn + 1, lastRow + 1};
+  // Diamonds multiply when a draw from 0..600 exceeds it. A preset sets it, every new world
+  // starts it at kNewWorldGrowthThreshold, and the Zwackel's fall lowers it.
+  int growthThreshold = kPresets[2].growthThreshold;
 
   std::int32_t lastTickTime = 0;
   std::int32_t nowTime = 0;
   Daytime daytime;
   bool gameActive = false;  // a game is running or paused
 
-  Settings settings = kPresets[2];
+  Settings settings = kPresets[2];  // the preset last applied; it never changes in a game
 
   int quopplersOnMap = 5;
   std::string tickerText = "Game Started...";
@@ -88,6 +92,14 @@ struct Game {
   // Told about new games, resumes and ticks when the run is being recorded; none otherwise.
   RunListener* listener = nullptr;
 };
+
+// The preset's values with the growth threshold in force now: what the title screen shows, and
+// what recordings and traces hold as a game's settings.
+inline Settings settingsInForce(const Game& game) {
+  Settings settings = game.settings;
+  settings.growthThreshold = game.growthThreshold;
+  return settings;
+}
 
 // Creates an actor of class T, owned by shared pointers like every actor (the Actor constructor
 // takes the next id).

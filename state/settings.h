@@ -10,7 +10,7 @@ struct Settings {
   std::string_view difficultyName = "Normal";
   int personCount = 100;      // healthy villagers a world reset places
   int startQuopplers = 5;     // Quopplers a world reset places
-  int growthThreshold = 595;  // diamonds multiply when a draw from 0..600 exceeds it
+  int growthThreshold = 595;  // the growth threshold the preset sets (see Game::growthThreshold)
   int greed = 100;            // budget of the greed stage of daytime growth
   int lure = 100;             // lure attempts of the Zwackel per tick
   int quopplerSpeed = 1;      // speed a new Quoppler gets

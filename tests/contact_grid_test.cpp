@@ -59,7 +59,7 @@ void buildWorld(World& w, unsigned seed) {
   }
   game.settings = kPresets[pick() % 5];
   // Growth by day, but not so fast that sparkles swamp the world.
-  game.settings.growthThreshold = 560 + int(pick() % 41);
+  game.growthThreshold = 560 + int(pick() % 41);
   game.daytime.dayClock = float(pick() % 240);
 
   const int spots = 1 + int(pick() % 6);

@@ -159,7 +159,7 @@ TEST_F(GameLoopTest, TintOfTheWrapTickAndOfTheFirstTick) {
 TEST_F(GameLoopTest, DiamondsGrowOnlyStrictlyBetweenClock10And150) {
   // One diamond in reach of the growth scan; each growth call makes a Rand(0, 600) draw for it.
   g.game.tiles.set(50, 50, Diamond);
-  g.game.settings.growthThreshold = 600;  // never actually multiply
+  g.game.growthThreshold = 600;  // never actually multiply
   std::vector<RandomDraw> draws;
   g.random.recordInto(&draws);
   const struct {

@@ -183,7 +183,7 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
   test::addZwackel(game, centre(200), centre(200));
   game.settings.lure = 5;
   game.settings.greed = 20;
-  game.settings.growthThreshold = 595;
+  game.growthThreshold = 595;
   game.settings.personSpeed = 2;
   game.settings.quopplerSpeed = 2;
   // Two walkers of each kind beside each edge, heading out of the grid.

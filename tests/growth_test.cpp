@@ -30,7 +30,7 @@ class Growth : public testing::Test {
     focus->x = 1607;
     focus->y = 1607;
     game.focusActor = focus;
-    game.settings.growthThreshold = 595;
+    game.growthThreshold = 595;
     game.settings.greed = 100;
   }
 
@@ -87,13 +87,13 @@ TEST_F(Growth, OnlyColumnsAndRows1To198AreScanned) {
        {Cell{0, 5}, Cell{199, 5}, Cell{200, 5}, Cell{5, 0}, Cell{5, 199}, Cell{5, 200}}) {
     game.tiles.set(cell.first, cell.second, Diamond);
   }
-  game.settings.growthThreshold = -1;
+  game.growthThreshold = -1;
   EXPECT_TRUE(drawsOfOneCall().empty());
 
   for (Cell cell : {Cell{1, 5}, Cell{198, 5}, Cell{5, 1}, Cell{5, 198}}) {
     game.tiles.set(cell.first, cell.second, Diamond);
   }
-  game.settings.growthThreshold = 600;
+  game.growthThreshold = 600;
   for (int cell = 0; cell < 4; ++cell) staysPut();
   EXPECT_EQ(drawsOfOneCall(),
             (std::vector<Cell>{kGrowthDraw, kGreedDraw, kGrowthDraw, kGreedDraw, kGrowthDraw,
@@ -117,7 +117,7 @@ TEST_F(Growth, MultipliesOnlyWhenTheDrawExceedsTheThreshold) {
   for (const auto& c : cases) {
     t.fillGrid(Floor);
     game.tiles.set(100, 100, Diamond);
-    game.settings.growthThreshold = c.threshold;
+    game.growthThreshold = c.threshold;
     t.random.pushInt(c.drawn);
     if (c.grows) t.random.pushInt(0);  // west, into a cell the scan has passed
     t.random.pushInt(0);
@@ -171,7 +171,7 @@ TEST_F(Growth, GrowsOnlyIntoFloor) {
 }
 
 TEST_F(Growth, ChainsRunSouthAndEastWithinOneCall) {
-  game.settings.growthThreshold = -1;
+  game.growthThreshold = -1;
   game.tiles.set(50, 10, Diamond);
   grows(2);
   grows(2);
@@ -194,7 +194,7 @@ TEST_F(Growth, ChainsRunSouthAndEastWithinOneCall) {
 }
 
 TEST_F(Growth, ACellGrownNorthOrWestWaitsForTheNextCall) {
-  game.settings.growthThreshold = -1;
+  game.growthThreshold = -1;
   game.tiles.set(50, 10, Diamond);
   grows(3);
   EXPECT_EQ(drawsOfOneCall().size(), 3u);

@@ -44,10 +44,10 @@ TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
   EXPECT_EQ(game.settings.difficultyName, "Normal");
   EXPECT_EQ(
       (std::vector<int>{game.settings.personCount, game.settings.startQuopplers,
-                        game.settings.growthThreshold, game.settings.greed, game.settings.lure,
+                        game.growthThreshold, game.settings.greed, game.settings.lure,
                         game.settings.quopplerSpeed, game.settings.personSpeed}),
       (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
-  EXPECT_EQ((std::vector<int>{game.screenWidth, game.screenHeight, game.mapWidth, game.mapHeight}),
+  EXPECT_EQ((std::vector<int>{game.screenWidth, game.screenHeight, game.lastColumn, game.lastRow}),
             (std::vector<int>{600, 600, 200, 200}));
   EXPECT_EQ(game.tiles.columns(), 201);
   EXPECT_EQ(game.tiles.rows(), 201);

@@ -222,7 +222,7 @@ TEST_F(TitleScreenTest, EachNumberKeyAppliesItsPreset) {
   }
   EXPECT_EQ(g.game.settings.quopplerSpeed, 2);
   EXPECT_EQ(g.game.settings.personSpeed, 1);
-  EXPECT_EQ(g.game.settings.growthThreshold, 599);
+  EXPECT_EQ(g.game.growthThreshold, 599);
 }
 
 TEST_F(TitleScreenTest, SeveralNumberKeysInOnePassApplyInTheOrder1To5) {

@@ -132,7 +132,7 @@ TEST(WholeGame, WonThenNewGame) {
   EXPECT_TRUE(rateShowsWin);
   // The new game starts at the normal growth, keeps the ticker, and has its Zwackel back.
   EXPECT_EQ(tickerInNewGame, "Ticker:Zwackel vernichtet!");
-  EXPECT_EQ(game.settings.growthThreshold, 595);
+  EXPECT_EQ(game.growthThreshold, 595);
   EXPECT_EQ(game.actors.first()->actorClass(), ActorClass::Zwackel);
 }
 

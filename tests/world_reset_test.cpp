@@ -254,7 +254,7 @@ TEST_F(WorldReset, TheZwackelGoesToARandomCellAtTheFrontOfTheList) {
 }
 
 TEST_F(WorldReset, SetsGrowthAndDayClockBackAndLeavesTheRestAlone) {
-  game.settings.growthThreshold = 300;
+  game.growthThreshold = 300;
   game.daytime.dayClock = 123.4f;
   game.daytime.dayCount = 7;
   game.tickerText = "Zwackel vernichtet!";
@@ -263,7 +263,7 @@ TEST_F(WorldReset, SetsGrowthAndDayClockBackAndLeavesTheRestAlone) {
   game.gameActive = true;
   game.settings.personCount = 3;
   resetWorld(game);
-  EXPECT_EQ(game.settings.growthThreshold, 595);
+  EXPECT_EQ(game.growthThreshold, 595);
   EXPECT_EQ(game.daytime.dayClock, 0.0f);
   EXPECT_EQ(game.daytime.dayCount, 7);
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");

@@ -258,7 +258,7 @@ TEST_F(ZwackelTest, APlayerWithFewerThan100DiamondsIsInfected) {
   EXPECT_EQ(player->diamonds, 99);
   EXPECT_EQ(player->contact, nullptr);
   EXPECT_EQ(zwackel->contact, nullptr);
-  EXPECT_EQ(game.settings.growthThreshold, 595);
+  EXPECT_EQ(game.growthThreshold, 595);
 }
 
 TEST_F(ZwackelTest, APlayerWith100DiamondsDestroysIt) {
@@ -271,7 +271,7 @@ TEST_F(ZwackelTest, APlayerWith100DiamondsDestroysIt) {
 
   zwackel->update(game);
 
-  EXPECT_EQ(game.settings.growthThreshold, 200);
+  EXPECT_EQ(game.growthThreshold, 200);
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");
   auto listed = t.listed();
   ASSERT_EQ(listed.size(), 1u);
@@ -353,7 +353,7 @@ TEST_F(ZwackelTest, DestroyRemovesTheFirstEntryWhateverItIs) {
   destroyZwackel(game);
   ASSERT_EQ(t.listed().size(), 1u);
   EXPECT_EQ(t.listed()[0], second);
-  EXPECT_EQ(game.settings.growthThreshold, 200);
+  EXPECT_EQ(game.growthThreshold, 200);
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");
 }
 

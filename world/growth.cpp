@@ -13,7 +13,7 @@ namespace zw {
 namespace {
 
 void tryToMultiply(Game& game, int i, int j) {
-  if (game.random.rand(0, 600) <= game.settings.growthThreshold) return;
+  if (game.random.rand(0, 600) <= game.growthThreshold) return;
   static constexpr int kTarget[5][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {0, 0}};
   int direction = game.random.rand(0, 4);
   if (direction == 4) return;
@@ -40,8 +40,8 @@ void greedStage(Game& game, int i, int j, int& picks) {
 
 void daytimeGrowth(Game& game) {
   int picks = 0;
-  const int lastRow = game.mapHeight - 2;
-  for (int i = 1; i <= game.mapWidth - 2; ++i) {
+  const int lastRow = game.lastRow - 2;
+  for (int i = 1; i <= game.lastColumn - 2; ++i) {
     for (int j = game.tiles.nextDiamondInColumn(i, 1, lastRow); j >= 0;
          j = game.tiles.nextDiamondInColumn(i, j + 1, lastRow)) {
       tryToMultiply(game, i, j);

@@ -57,7 +57,8 @@ void TraceWriter::appendGrid(const Game& game) {
 
 void TraceWriter::appendSettings(const Game& game) {
   line_ += '{';
-  forEachNumber(game.settings, [this](const char* key, int value) {
+  const Settings settings = settingsInForce(game);
+  forEachNumber(settings, [this](const char* key, int value) {
     appendString(line_, key);
     line_ += ':';
     appendInt(line_, value);

@@ -63,7 +63,7 @@ void appendState(std::string& out, const Game& game) {
   out += ",\"dayCount\":";
   appendInt(out, game.daytime.dayCount);
   out += ",\"growthThreshold\":";
-  appendInt(out, game.settings.growthThreshold);
+  appendInt(out, game.growthThreshold);
   out += ",\"quopplersOnMap\":";
   appendInt(out, game.quopplersOnMap);
   out += ",\"tickerText\":";
