@@ -2,10 +2,11 @@
 #include "game/game_loop.h"
 
 #include "actors/interaction.h"
-#include "state/game_state.h"
+#include "game/run_observer.h"
 #include "game/sound_effects.h"
 #include "hud/hud.h"
 #include "platform/maths.h"
+#include "state/game_state.h"
 #include "world/growth.h"
 #include "world/map_drawing.h"
 
@@ -41,38 +42,23 @@ void runTick(Game& game) {
   game.canvas.flip();
 }
 
-namespace {
-
-// One stretch of the game until Escape. Escape is asked about twice a pass, before it and after
-// clearing; either press ends the stretch. The tick's sounds start once its frame is presented.
-void runStretch(Game& game) {
-  while (game.keyboard.keyHit(Key::Escape) == 0) {
-    game.canvas.cls();
-    game.nowTime = game.clock.milliSecs();
-    if (game.keyboard.keyHit(Key::Escape) > 0) return;
-    muteKeyPressed(game, game.keyboard.keyHit(Key::M));
-    if (tickDue(game.lastTickTime, game.nowTime)) {
-      game.lastTickTime = game.nowTime;
-      if (game.listener) game.listener->tickStarting(game);
-      runTick(game);
-      if (game.listener) game.listener->tickEnded(game);
-      playTickSounds(game);
-    } else {
-      // Nothing is due yet: give the processor back instead of spinning.
-      game.clock.idle();
-    }
+GamePass gamePass(Game& game, RunObserver& observer) {
+  // Escape is asked about twice a pass: by the loop before it and after clearing.
+  if (game.keyboard.keyHit(Key::Escape) > 0) return GamePass::Escaped;
+  game.canvas.cls();
+  game.nowTime = game.clock.milliSecs();
+  if (game.keyboard.keyHit(Key::Escape) > 0) return GamePass::Escaped;
+  muteKeyPressed(game, game.keyboard.keyHit(Key::M));
+  if (!tickDue(game.lastTickTime, game.nowTime)) {
+    // Nothing is due yet: give the processor back instead of spinning.
+    game.clock.idle();
+    return GamePass::Waited;
   }
-}
-
-}  // namespace
-
-void runGameLoop(Game& game) {
-  // A player who switches to another window finds the game paused, as Escape would leave it.
-  FocusLossKey pauseOnFocusLoss(game.keyboard, Key::Escape);
-  runStretch(game);
-  // Leaving the game silences it.
-  game.sound.stopAll();
-  if (game.listener) game.listener->gamePaused(game);
+  game.lastTickTime = game.nowTime;
+  observer.tickStarting(game);
+  runTick(game);
+  observer.tickEnded(game);
+  return GamePass::Ticked;
 }
 
 }  // namespace zw

@@ -5,12 +5,18 @@ namespace zw {
 
 struct Game;
 struct Rgb;
+class RunObserver;
 
 // The sun sets as the day clock passes 180; it rises when the clock wraps after 240.
 inline constexpr float kDuskClock = 180.0f;
 
-// Runs the game until Escape; leaving it pauses the game.
-void runGameLoop(Game& game);
+// What a pass of the game loop did.
+enum class GamePass { Ticked, Waited, Escaped };
+
+// One pass of the game loop: the loop's Escape test, then clear, read the clock, ask Escape again
+// (either press leaves the game: Escaped) and the sound key, and run a tick when one is due,
+// told to `observer` before and after. Without a tick due it gives the processor back (Waited).
+GamePass gamePass(Game& game, RunObserver& observer);
 
 // One tick: day clock, growth by day, tint, ground, actors, walls and diamonds, HUD, present.
 void runTick(Game& game);

@@ -11,16 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "game/app.h"
 #include "game/build_info.h"
 #include "game/command_line.h"
-#include "state/game_state.h"
 #include "game/playback.h"
 #include "game/recorder.h"
 #include "game/recording.h"
-#include "state/sheet_layout.h"
 #include "game/sound_effects.h"
 #include "game/startup.h"
-#include "game/title_screen.h"
 #include "game/watch_recording.h"
 #include "platform/data_folder.h"
 #include "platform/mixer/mixer_sound.h"
@@ -30,6 +28,8 @@
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/window.h"
 #include "platform/streamed_file.h"
+#include "state/game_state.h"
+#include "state/sheet_layout.h"
 
 namespace {
 
@@ -96,13 +96,14 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
   Game game({window->canvas(), recorder ? recorder->keyboard() : window->keyboard(),
              window->clock(), random, *sound});
   game.mapPath = (data / "map.txt").string();
-  if (recorder) game.listener = &*recorder;
   startUp(game, sheets);
+  App app(game);
   if (recorder) {
+    app.observers.add(*recorder);
     file->open();
     recorder->startedUp(game);
   }
-  runTitleScreen(game);
+  app.runUntilEnded();
   if (recorder) recorder->finish();
   // The failure was told when it happened; the status says the recording is not whole.
   return file && !file->good() ? 1 : 0;
@@ -115,12 +116,14 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
   SpriteSheets sheets = loadSheetsAndIcon(*window, data);
   RelayCanvas canvas(&window->canvas());
   ScriptedKeyboard recordedKeys;
+  TickingClock recordedTime;  // every recorded tick runs when the replay's pace asks for it
   GameRandom random;
   SilentSound sound;
-  Game game({canvas, recordedKeys, window->clock(), random, sound});
+  Game game({canvas, recordedKeys, recordedTime, random, sound});
   game.mapPath = (data / "map.txt").string();
   startUp(game, sheets);
-  Playback playback(recording, game, recordedKeys, random);
+  App app(game);
+  Playback playback(recording, app, recordedKeys, random);
   const std::string name = std::filesystem::path(*options.playPath).filename().string();
   watchRecording(playback,
                  {canvas, window->canvas(), window->keyboard(), window->clock(),

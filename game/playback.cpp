@@ -1,17 +1,17 @@
 // Replaying the entries of a recording in order.
 #include "game/playback.h"
 
+#include <stdexcept>
+
+#include "game/app.h"
 #include "game/fingerprint.h"
-#include "game/game_loop.h"
 #include "state/game_state.h"
-#include "game/title_screen.h"
 
 namespace zw {
 
-Playback::Playback(const Recording& recording, Game& game, ScriptedKeyboard& keys,
-                   GameRandom& random, Watcher* watcher)
-    : recording_(recording), game_(game), keys_(keys), random_(random), watcher_(watcher) {
-  lastFingerprint_ = fingerprint(game_);
+Playback::Playback(const Recording& recording, App& app, ScriptedKeyboard& keys, GameRandom& random)
+    : recording_(recording), app_(app), keys_(keys), random_(random) {
+  lastFingerprint_ = fingerprint(app_.game);
   if (lastFingerprint_ != recording_.startUpFingerprint) noteDivergence(0, 3);
 }
 
@@ -20,19 +20,19 @@ Playback::Step Playback::next() {
     const RecordedEntry& entry = recording_.entries[position_++];
     switch (entry.kind) {
       case RecordedEntry::Kind::NewGame:
-        game_.settings = recordedSettings(entry.presetLevel);
-        startNewGame(game_, entry.seed);
-        ++games_;
-        lastFingerprint_ = fingerprint(game_);
-        if (watcher_) watcher_->worldReset(game_, games_);
+        app_.game.settings = kPresets[entry.presetLevel - 1];
+        app_.beginNewGame(entry.seed);
+        lastFingerprint_ = fingerprint(app_.game);
         break;
       case RecordedEntry::Kind::Resume:
         random_.restoreState(entry.randomState);
+        app_.resumeGame();
         break;
       case RecordedEntry::Kind::Tick:
         runTickEntry(entry);
         return Step::Tick;
       case RecordedEntry::Kind::Pause:
+        app_.leaveGame();
         return Step::Pause;
     }
   }
@@ -47,11 +47,13 @@ Playback::Step Playback::next() {
 void Playback::runTickEntry(const RecordedEntry& entry) {
   holdAndPress(entry.keys, keys_.state);
   ++ticks_;
-  if (watcher_) watcher_->tickStarting(game_);
-  game_.canvas.cls();
-  runTick(game_);
-  if (watcher_) watcher_->tickEnded(game_, games_, ticks_);
-  lastFingerprint_ = fingerprint(game_);
+  // The reader lets no tick follow a pause without a resume or a new game in between, and the
+  // game's clock has every pass tick.
+  const StepResult result = app_.step();
+  if (result != StepResult::TickShown) {
+    throw std::logic_error("a replayed tick did not tick: the game's clock must be a TickingClock");
+  }
+  lastFingerprint_ = fingerprint(app_.game);
   if (tickCheck(lastFingerprint_) != entry.check) noteDivergence(ticks_, entry.line);
 }
 

@@ -10,7 +10,7 @@
 
 namespace zw {
 
-struct Game;
+class App;
 class GameRandom;
 class ScriptedKeyboard;
 
@@ -23,23 +23,15 @@ struct Divergence {
 
 class Playback {
  public:
-  // Whoever wants to see every reset and every tick of the replay (the simulator's trace).
-  class Watcher {
-   public:
-    virtual ~Watcher() = default;
-    virtual void worldReset(const Game& game, int gameNumber) = 0;
-    virtual void tickStarting(const Game& game) = 0;
-    virtual void tickEnded(const Game& game, int gameNumber, std::uint64_t tick) = 0;
-  };
-
   enum class Step { Tick, Pause, End };
 
-  // `game` must read `keys` and draw from `random`, and have been started up (startUp).
-  Playback(const Recording& recording, Game& game, ScriptedKeyboard& keys, GameRandom& random,
-           Watcher* watcher = nullptr);
+  // The app's game must read `keys`, draw from `random` and tick at every pass of the game loop
+  // (a TickingClock), and have been started up (startUp). Whoever observes the app sees every
+  // new game and tick of the replay.
+  Playback(const Recording& recording, App& app, ScriptedKeyboard& keys, GameRandom& random);
 
-  // Applies what the recording holds up to its next tick, pause or end; a tick is run as the
-  // game loop runs it (clear, then the tick).
+  // Applies what the recording holds up to its next tick, pause or end: new games and resumes
+  // as the title screen makes them, a tick as one pass of the game loop.
   Step next();
   // True when the tick that next() runs next is the last one before a pause or the end.
   bool nextTickEndsStretch() const;
@@ -57,13 +49,11 @@ class Playback {
   void noteDivergence(std::uint64_t tick, int line);
 
   const Recording& recording_;
-  Game& game_;
+  App& app_;
   ScriptedKeyboard& keys_;
   GameRandom& random_;
-  Watcher* watcher_;
   std::size_t position_ = 0;
   std::uint64_t ticks_ = 0;
-  int games_ = 0;
   std::uint64_t lastFingerprint_ = 0;
   std::optional<Divergence> divergence_;
   bool ended_ = false;

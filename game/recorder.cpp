@@ -1,11 +1,10 @@
-// The recorder listens to the title screen and the game loop, and stands between the game and its
-// keyboard during ticks.
+// The recorder observes the run, and stands between the game and its keyboard during ticks.
 #include "game/recorder.h"
 
 #include "game/fingerprint.h"
-#include "state/game_state.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "state/game_state.h"
 
 namespace zw {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/recording.h"
-#include "game/run_listener.h"
+#include "game/run_observer.h"
 #include "platform/keyboard.h"
 #include "platform/text_sink.h"
 
@@ -17,7 +17,7 @@ namespace zw {
 
 class GameRandom;
 
-class Recorder : public RunListener {
+class Recorder : public RunObserver {
  public:
   // `keyboard` is the one the game would use and `random` the game's generator. Lines go to
   // `out` as they happen, and are flushed at every pause and at least once a second of play, so

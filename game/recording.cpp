@@ -131,6 +131,7 @@ class Reader {
     if (w[0] == "resume") return readResume(w);
     if (w[0] == "pause" && w.size() == 1) {
       add(RecordedEntry::Kind::Pause);
+      paused_ = inGame_;
       return;
     }
     if (w[0] == "end") return readEnd(w);
@@ -139,6 +140,7 @@ class Reader {
       auto check = parseHex(w[1], 4);
       if (keys && check) {
         if (!inGame_) fail("a tick before the first new game");
+        if (paused_) fail("a tick while the game is paused (no resume or new game since)");
         RecordedEntry& entry = add(RecordedEntry::Kind::Tick);
         entry.keys = *keys;
         entry.check = std::uint16_t(*check);
@@ -217,6 +219,7 @@ class Reader {
     recording_.entries.back().presetLevel = std::uint8_t(*level);
     expectSettings_ = false;
     inGame_ = true;
+    paused_ = false;
   }
 
   void readResume(const std::vector<std::string_view>& w) {
@@ -225,6 +228,7 @@ class Reader {
     if (!state) fail("expected 'resume' and the generator's state in 16 hex digits");
     if (!inGame_) fail("resume without a game to resume");
     add(RecordedEntry::Kind::Resume).randomState = *state;
+    paused_ = false;
   }
 
   void readEnd(const std::vector<std::string_view>& w) {
@@ -256,6 +260,7 @@ class Reader {
   int line_ = 0;
   bool expectSettings_ = false;
   bool inGame_ = false;
+  bool paused_ = false;  // a pause came after the last tick, with no resume or new game since
   bool ended_ = false;
 };
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/settings.h"
 #include "platform/keyboard.h"
+#include "state/settings.h"
 
 namespace zw {
 

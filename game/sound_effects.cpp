@@ -43,4 +43,6 @@ void muteKeyPressed(Game& game, int presses) {
   if (presses % 2 == 1) game.sound.setMuted(!game.sound.muted());
 }
 
+void TickSounds::gamePaused(const Game&) { game_.sound.stopAll(); }
+
 }  // namespace zw

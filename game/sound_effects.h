@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "state/game_events.h"
+#include "game/run_observer.h"
 #include "platform/sound.h"
+#include "state/game_events.h"
 
 namespace zw {
 
@@ -52,5 +53,17 @@ void playTickSounds(Game& game);
 
 // What M does, in a game and on the title screen: every press mutes or unmutes.
 void muteKeyPressed(Game& game, int presses);
+
+// The sound effects as an observer of the run: a tick's events sound once its frame is shown, and
+// leaving a game silences it.
+class TickSounds : public RunObserver {
+ public:
+  explicit TickSounds(Game& game) : game_(game) {}
+  void tickEnded(const Game&) override { playTickSounds(game_); }
+  void gamePaused(const Game&) override;
+
+ private:
+  Game& game_;
+};
 
 }  // namespace zw

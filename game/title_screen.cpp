@@ -5,9 +5,9 @@
 
 #include "actors/world_reset.h"
 #include "game/game_loop.h"
+#include "game/sound_effects.h"
 #include "state/game_state.h"
 #include "state/sheet_layout.h"
-#include "game/sound_effects.h"
 
 namespace zw {
 
@@ -38,8 +38,8 @@ void drawPresetBlock(Game& game) {
   drawText(game, "Quoppler:" + std::to_string(game.settings.startQuopplers), 120, 275);
   drawText(game, "Gier:" + std::to_string(game.settings.greed), 120, 290);
   drawText(game, "Faszination der Zwackel:" + std::to_string(game.settings.lure), 320, 260);
-  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.growthThreshold),
-           320, 275);
+  drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.growthThreshold), 320,
+           275);
   drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.settings.quopplerSpeed),
            320, 290);
 }
@@ -86,7 +86,7 @@ void startNewGame(Game& game, std::uint32_t seed) {
   resetWorld(game);
 }
 
-void titleScreenPass(Game& game) {
+bool drawTitleTop(Game& game) {
   Canvas& canvas = game.canvas;
   canvas.setColor(169, 0, 0);
   canvas.drawRect(0, 0, float(game.screenWidth), float(game.screenHeight));
@@ -96,31 +96,18 @@ void titleScreenPass(Game& game) {
   canvas.setScale(1, 1);
   drawText(game, "Tag/Nacht spiel fuer den Mitternachts-Codewettstreit", 100, 100);
   drawStatus(game);
-  // Space resumes a paused game right here; the rest of the pass runs once the game loop returns.
-  if (game.gameActive && game.keyboard.keyDown(Key::Space)) {
-    if (game.listener) game.listener->gameResuming(game);
-    runGameLoop(game);
-  }
-  canvas.setColor(255, 255, 255);
+  return game.gameActive && game.keyboard.keyDown(Key::Space);
+}
+
+bool drawTitleBottom(Game& game) {
+  game.canvas.setColor(255, 255, 255);
   for (int level = 1; level <= 5; ++level) {
     if (game.keyboard.keyHit(presetKey(level)) > 0) presetKeyPressed(game, level);
   }
   muteKeyPressed(game, game.keyboard.keyHit(Key::M));
   drawPresetBlock(game);
   drawMissionAndTips(game);
-  if (game.keyboard.keyDown(Key::Enter)) {
-    auto seed = static_cast<std::uint32_t>(game.clock.milliSecs());
-    startNewGame(game, seed);
-    if (game.listener) game.listener->newGameStarted(game, seed);
-    runGameLoop(game);
-  }
-  // The title screen is paced by the display: a new status colour and Zwackel picture for every
-  // refresh, and the processor rests in between.
-  canvas.flipAtRefresh();
-}
-
-void runTitleScreen(Game& game) {
-  while (game.keyboard.keyHit(Key::Escape) == 0) titleScreenPass(game);
+  return game.keyboard.keyDown(Key::Enter);
 }
 
 }  // namespace zw

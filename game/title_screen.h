@@ -1,4 +1,6 @@
 // The title screen: rules, difficulty presets, and the keys that start, resume or end the game.
+// Its pass is drawn in two parts, because a game started or resumed in the middle of a pass runs
+// before the rest of it (the App puts them together).
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,13 @@ namespace zw {
 
 struct Game;
 
-// Runs until Escape is pressed on the title screen.
-void runTitleScreen(Game& game);
+// The first part of a pass: backdrop, title, subtitle and the status lines in a new random
+// colour. True when Space resumes the paused game here.
+bool drawTitleTop(Game& game);
+
+// The rest of a pass up to its frame: the preset keys, the sound key, the preset block, mission
+// and tips. True when Enter starts a new game here.
+bool drawTitleBottom(Game& game);
 
 // Sets the eight values of preset 1 to 5; any other level changes nothing.
 void applyDifficulty(Game& game, int level);
@@ -18,8 +25,5 @@ void presetKeyPressed(Game& game, int level);
 
 // Starts a new game as Enter does: seed, mark the game active, build a new world.
 void startNewGame(Game& game, std::uint32_t seed);
-
-// One pass of the title screen (drawn and presented), without the Escape test.
-void titleScreenPass(Game& game);
 
 }  // namespace zw

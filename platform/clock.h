@@ -37,4 +37,11 @@ class ScriptedClock : public Clock {
   std::uint32_t step = 0;
 };
 
+// A clock for runs in which every pass of the game loop ticks (the simulator, replays): each
+// reading comes one tick spacing and a millisecond after the one before, the first one after 0.
+class TickingClock : public ScriptedClock {
+ public:
+  TickingClock() { now = step = kTickSpacing + 1; }
+};
+
 }  // namespace zw

@@ -8,7 +8,6 @@
 #include "actors/actor.h"
 #include "actors/contact_grid.h"
 #include "actors/interaction.h"
-#include "game/run_listener.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/image.h"
@@ -88,9 +87,6 @@ struct Game {
   // 64 bits: a Sparkle takes an id every few ticks, and 32 bits would run out within weeks of
   // play after a won game.
   std::int64_t nextActorId = 1;
-
-  // Told about new games, resumes and ticks when the run is being recorded; none otherwise.
-  RunListener* listener = nullptr;
 };
 
 // The preset's values with the growth threshold in force now: what the title screen shows, and

@@ -3,11 +3,11 @@
 // picture with it. Run from the repository root, where the game finds res/.
 #include <cstdio>
 
-#include "state/game_state.h"
+#include "game/app.h"
 #include "game/startup.h"
-#include "game/title_screen.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "state/game_state.h"
 
 int main(int argc, char** argv) {
   using namespace zw;
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     SpriteSheets sheets = loadSpriteSheets("res");
     Game game({target.canvas(), keyboard, clock, random, sound});
     startUp(game, sheets);
-    titleScreenPass(game);
+    App(game).step();
     if (!target.savePng(argv[1])) {
       std::fprintf(stderr, "desktop_title: cannot write %s\n", argv[1]);
       return 1;

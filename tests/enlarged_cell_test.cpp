@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/sheet_layout.h"
 #include "platform/image.h"
+#include "state/sheet_layout.h"
 
 namespace zw {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "actors/actor.h"
-#include "state/game_state.h"
+#include "game/app.h"
 #include "game/startup.h"
-#include "game/title_screen.h"
 #include "platform/relay_canvas.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         {362, [&] { keyboard.tap(Key::Escape); }},
     };
     startUp(game, sheets);
-    runTitleScreen(game);
+    App(game).runUntilEnded();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "frame_hashes: %s\n", e.what());
     return 1;

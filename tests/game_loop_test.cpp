@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/maths.h"
+#include "support/app_passes.h"
 #include "support/colour.h"
 #include "support/watched_game.h"
 #include "support/zwackel_in_front.h"
@@ -69,11 +70,12 @@ class GameLoopTest : public ::testing::Test {
       g.afterFrame(before + frame, [&] { times.push_back(g.game.lastTickTime); });
     }
     g.tapAfterFrame(before + 4, Key::Escape);
-    runGameLoop(g.game);
+    test::gameStretch(app);
     return times;
   }
 
   test::WatchedGame g;
+  App app{g.game};
   std::shared_ptr<Person> focus;
 };
 
@@ -215,7 +217,7 @@ TEST_F(GameLoopTest, TicksNeedMoreThan30MillisecondsAlsoAcrossTheClockWrap) {
 
 TEST_F(GameLoopTest, EscapeBeforeTheFirstPassLeavesAtOnce) {
   g.keyboard.tap(Key::Escape);
-  runGameLoop(g.game);
+  test::gameStretch(app);
   EXPECT_TRUE(g.canvas.calls.empty());
   EXPECT_EQ(g.game.daytime.dayClock, 0.0f);
 }
@@ -227,7 +229,7 @@ TEST_F(GameLoopTest, EscapeAfterTheClearLeavesWithoutPresentingIt) {
   g.clock.onRead = [&] {
     if (++reads == 2) g.keyboard.tap(Key::Escape);  // while the second pass reads the clock
   };
-  runGameLoop(g.game);
+  test::gameStretch(app);
   EXPECT_EQ(g.canvas.frames, 1);
   ASSERT_FALSE(g.canvas.calls.empty());
   EXPECT_EQ(g.canvas.calls.back().op, DrawCall::Op::Cls);
@@ -242,7 +244,7 @@ TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
   g.tapAfterFrame(3, Key::Escape);
   float clockAtEscape = 0;
   g.afterFrame(3, [&] { clockAtEscape = g.game.daytime.dayClock; });
-  runGameLoop(g.game);
+  test::gameStretch(app);
 
   EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.6f);
   EXPECT_EQ(g.game.daytime.dayClock, clockAtEscape);
@@ -255,7 +257,7 @@ TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
   // Ten seconds on the title screen do not count: the resumed game ticks at once, one step on.
   g.clock.now += 10000;
   g.tapAfterFrame(4, Key::Escape);
-  runGameLoop(g.game);
+  test::gameStretch(app);
   EXPECT_EQ(g.canvas.frames, 4);
   EXPECT_EQ(g.game.daytime.dayClock, clockAtEscape + 0.2f);
   EXPECT_EQ(g.game.daytime.dayCount, 3);
@@ -264,7 +266,7 @@ TEST_F(GameLoopTest, LeavingKeepsTheWorldAndResumingContinuesTheSameDay) {
 TEST_F(GameLoopTest, LosingTheFocusLeavesTheLoopAsEscapeWould) {
   g.clock.now = 5000;
   g.afterFrame(2, [this] { g.keyboard.state.focusLost(); });
-  runGameLoop(g.game);
+  test::gameStretch(app);
   EXPECT_EQ(g.canvas.frames, 2);
   EXPECT_FLOAT_EQ(g.game.daytime.dayClock, 0.4f);
   EXPECT_EQ(g.keyboard.pendingHits(Key::Escape), 0) << "the loop took the press";
@@ -276,7 +278,7 @@ TEST_F(GameLoopTest, LosingTheFocusLeavesTheLoopAsEscapeWould) {
 TEST_F(GameLoopTest, FramesAreNeverHeldBackForTheDisplay) {
   g.clock.now = 5000;
   g.tapAfterFrame(3, Key::Escape);
-  runGameLoop(g.game);
+  test::gameStretch(app);
   EXPECT_EQ(g.canvas.frames, 3);
   EXPECT_EQ(g.canvas.flipsAtRefresh, 0) << "ticks keep their own pacing";
 }
@@ -322,7 +324,7 @@ TEST_F(GameLoopTest, TickDrawsGroundActorsWallsAndDiamondsHudThenPresents) {
   g.game.lastTickTime = 1000;
   g.clock.now = 1000;  // a few passes wait for the tick first
   g.tapAfterFrame(1, Key::Escape);
-  runGameLoop(g.game);
+  test::gameStretch(app);
 
   EXPECT_EQ(phasesOf(g.canvas.calls, g.game),
             (std::vector<std::string>{"clear", "ground", "actors", "walls and diamonds", "hud",

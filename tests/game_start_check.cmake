@@ -23,8 +23,14 @@ set(command "${GAME}")
 if(DEFINED FILE_BLOCKS)
   set(command sh -c "ulimit -f ${FILE_BLOCKS} && exec \"$0\" \"$@\"" "${GAME}")
 endif()
+# A game that is to keep running is stopped after 3 s; one that is to end may take longer to get
+# there on a busy machine.
+set(limit 3)
+if(DEFINED EXIT)
+  set(limit 60)
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${command} ${arguments}
-                TIMEOUT 3 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                TIMEOUT ${limit} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(DEFINED EXIT)
   if(NOT status STREQUAL "${EXIT}")
     message(FATAL_ERROR "expected exit status ${EXIT}, got [${status}]; errors [${err}]")

@@ -16,10 +16,11 @@
 
 #include "actors/player.h"
 #include "game/game_loop.h"
-#include "state/game_state.h"
 #include "game/sound_effects.h"
 #include "game/startup.h"
 #include "platform/resource_error.h"
+#include "state/game_state.h"
+#include "support/app_passes.h"
 #include "support/temp_dir.h"
 #include "support/zwackel_in_front.h"
 
@@ -181,6 +182,7 @@ DiskOutput playOntoADiamond(bool mute) {
     game.actors.addLast(player);
     game.focusActor = player;
     game.tiles.set(51, 50, Diamond);
+    App app(game);
     // The player stays until the chime has sounded out, or for as long as it would have.
     std::uint32_t pickedUpAt = 0;
     keyboard.done = [&] {
@@ -188,7 +190,7 @@ DiskOutput playOntoADiamond(bool mute) {
       if (pickedUpAt == 0) pickedUpAt = SDL_GetTicks();
       return mixer.sounding() == 0 && SDL_TICKS_PASSED(SDL_GetTicks(), pickedUpAt + 600);
     };
-    runGameLoop(game);
+    test::gameStretch(app);
     EXPECT_EQ(player->diamonds, 1);
   }
   const std::string bytes = test::readFile(file);

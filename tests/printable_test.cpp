@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintableCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
                       PrintableCase{"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
                       PrintableCase{"C1Control", "\xc2\x9b", "\\xc2\\x9b"},
-                      PrintableCase{"RightToLeftOverride", "a\xe2\x80\xae" "b", "a\\xe2\\x80\\xaeb"},
+                      PrintableCase{"RightToLeftOverride",
+                                    "a\xe2\x80\xae"
+                                    "b",
+                                    "a\\xe2\\x80\\xaeb"},
                       PrintableCase{"LineSeparator", "\xe2\x80\xa8", "\\xe2\\x80\\xa8"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -104,7 +104,7 @@ struct WatchedReplay {
   WatchedReplay(const Recording& recording, int speed) {
     game.mapPath = kMap;
     startUp(game, sheets);
-    Playback playback(recording, game, recordedKeys, random);
+    Playback playback(recording, app, recordedKeys, random);
     shown.tickOf = [&] { return playback.ticksRun(); };
     clock.step = 1;
     Viewer viewer{canvas, shown, user, clock, [&](const std::string& status) {
@@ -118,10 +118,12 @@ struct WatchedReplay {
   RelayCanvas canvas{&shown};
   ScriptedKeyboard recordedKeys, user;
   ScriptedClock clock;
+  TickingClock recordedTime;
   GameRandom random;
   SpriteSheets sheets = blankSpriteSheets();
   SilentSound sound;
-  Game game{{canvas, recordedKeys, clock, random, sound}};
+  Game game{{canvas, recordedKeys, recordedTime, random, sound}};
+  App app{game};
   std::vector<std::string> statuses;
 };
 
@@ -338,7 +340,8 @@ TEST(RecordingTest, TheRecordingIsFlushedAtEveryPauseAndOnceASecond) {
       lastFlushed = file.flushed;
       lastFlushTime = t.game.nowTime;
     }
-    EXPECT_LT(std::uint32_t(t.game.nowTime - lastFlushTime), 1000u) << "tick " << tick;
+    EXPECT_LT(std::uint32_t(t.game.nowTime) - std::uint32_t(lastFlushTime), 1000u)
+        << "tick " << tick;
   }
   EXPECT_GE(std::count(file.text.begin(), file.text.begin() + std::ptrdiff_t(file.flushed), '\n'),
             3 + 2 + 170);

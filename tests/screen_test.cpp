@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "state/game_state.h"
+#include "game/app.h"
 #include "game/startup.h"
-#include "game/title_screen.h"
+#include "state/game_state.h"
 #include "support/colour.h"
 
 namespace zw {
@@ -30,7 +30,7 @@ void drawTitleScreen(Canvas& canvas, const SpriteSheets& sheets) {
   game.spriteSheet = sheets.sprites.get();
   game.tileSheet = sheets.tiles.get();
   game.canvas.setBlend(kAlphaBlend);
-  titleScreenPass(game);
+  App(game).step();
 }
 
 // An output of any size, as a window's would be, on the software renderer.

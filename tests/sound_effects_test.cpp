@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "game/app.h"
 #include "game/game_loop.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
+#include "support/app_passes.h"
 #include "support/test_game.h"
 #include "support/watched_game.h"
 #include "support/zwackel_in_front.h"
@@ -92,7 +94,7 @@ class SoundInTheGameLoop : public testing::Test {
   // Runs the loop for `frames` ticks, then leaves it with Escape.
   void play(int frames) {
     g.tapAfterFrame(g.canvas.frames + frames, Key::Escape);
-    runGameLoop(game);
+    test::gameStretch(app);
   }
 
   std::vector<std::size_t> samplesPlayed() const {
@@ -103,6 +105,7 @@ class SoundInTheGameLoop : public testing::Test {
 
   test::WatchedGame g;
   Game& game = g.game;
+  App app{game};
   std::shared_ptr<Player> player;
 };
 
@@ -144,13 +147,14 @@ TEST_F(SoundInTheGameLoop, MutingSilencesWhatSoundsNow) {
 TEST(SoundOnTheTitleScreen, MMutesThereTooAndTheScreenItselfIsSilent) {
   test::WatchedGame g;
   zw::startUp(g.game, g.sheets);
+  App app(g.game);
   g.keyboard.tap(Key::M);
-  titleScreenPass(g.game);
+  test::titlePass(app);
   EXPECT_TRUE(g.sound.muted());
-  titleScreenPass(g.game);
+  test::titlePass(app);
   EXPECT_TRUE(g.sound.muted());
   g.keyboard.tap(Key::M);
-  titleScreenPass(g.game);
+  test::titlePass(app);
   EXPECT_FALSE(g.sound.muted());
   EXPECT_TRUE(g.sound.played.empty());
 }
@@ -170,7 +174,8 @@ RecordedGame playRecorded(bool pressM) {
   g.random.recordInto(&record.draws);
   zw::startUp(g.game, g.sheets);
   applyDifficulty(g.game, 4);
-  startNewGame(g.game, 7);
+  App app(g.game);
+  app.beginNewGame(7);
   g.clock.step = 40;
   const int frames = 400;
   for (int frame = 1; frame <= frames; ++frame) {
@@ -185,7 +190,7 @@ RecordedGame playRecorded(bool pressM) {
     });
   }
   g.tapAfterFrame(frames, Key::Escape);
-  runGameLoop(g.game);
+  while (app.scene() == Scene::Game) app.step();
   record.soundsPlayed = g.sound.played.size();
   return record;
 }

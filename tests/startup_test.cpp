@@ -42,11 +42,10 @@ TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
   test::TestGame t;
   const Game& game = t.game;
   EXPECT_EQ(game.settings.difficultyName, "Normal");
-  EXPECT_EQ(
-      (std::vector<int>{game.settings.personCount, game.settings.startQuopplers,
-                        game.growthThreshold, game.settings.greed, game.settings.lure,
-                        game.settings.quopplerSpeed, game.settings.personSpeed}),
-      (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
+  EXPECT_EQ((std::vector<int>{game.settings.personCount, game.settings.startQuopplers,
+                              game.growthThreshold, game.settings.greed, game.settings.lure,
+                              game.settings.quopplerSpeed, game.settings.personSpeed}),
+            (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
   EXPECT_EQ((std::vector<int>{game.screenWidth, game.screenHeight, game.lastColumn, game.lastRow}),
             (std::vector<int>{600, 600, 200, 200}));
   EXPECT_EQ(game.tiles.columns(), 201);

@@ -10,6 +10,7 @@
 
 #include "actors/world_reset.h"
 #include "actors/zwackel.h"
+#include "support/app_passes.h"
 #include "support/colour.h"
 #include "support/temp_dir.h"
 #include "support/watched_game.h"
@@ -40,7 +41,7 @@ class TitleScreenTest : public ::testing::Test {
   // One pass of the title screen, with only its own drawing recorded.
   void pass() {
     g.canvas.reset();
-    titleScreenPass(g.game);
+    ASSERT_TRUE(test::titlePass(app));
   }
 
   const DrawCall& text(const std::string& prefix) {
@@ -102,6 +103,7 @@ class TitleScreenTest : public ::testing::Test {
 
   test::TempDir dir;
   test::WatchedGame g;
+  App app{g.game};
 };
 
 TEST_F(TitleScreenTest, DrawsBackdropTitleAndSubtitle) {
@@ -354,11 +356,11 @@ TEST_F(TitleScreenTest, TitleFramesWaitForTheDisplayAndGameFramesDoNot) {
 
 TEST_F(TitleScreenTest, EscapeEndsTheTitleScreen) {
   g.keyboard.tap(Key::Escape);
-  runTitleScreen(g.game);
+  App(g.game).runUntilEnded();
   EXPECT_EQ(g.canvas.frames, 0) << "the test is made before the first pass";
 
   g.tapAfterFrame(3, Key::Escape);
-  runTitleScreen(g.game);
+  App(g.game).runUntilEnded();
   EXPECT_EQ(g.canvas.frames, 3);
 }
 
@@ -369,7 +371,7 @@ TEST_F(TitleScreenTest, EscapeThatLeavesAGameDoesNotEndTheProgram) {
     g.keyboard.tap(Key::Escape);
   });
   g.tapAfterFrame(3, Key::Escape);  // the second title frame after the game
-  runTitleScreen(g.game);
+  app.runUntilEnded();
   EXPECT_EQ(g.canvas.frames, 3);
   EXPECT_TRUE(g.game.gameActive);
 }

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "actors/actor.h"
-#include "state/game_state.h"
+#include "game/app.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
+#include "state/game_state.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_game.h"
 #include "support/temp_dir.h"
@@ -121,7 +122,7 @@ TEST(WholeGame, WonThenNewGame) {
     }
     if (gameFrames > 5000) play.keyboard.tap(Key::Escape);  // the win never came: give up
   };
-  runTitleScreen(game);
+  App(game).runUntilEnded();
 
   ASSERT_GT(wonAtFrame, 0) << "the Player never destroyed the Zwackel";
   EXPECT_TRUE(sawWinBanner);
@@ -188,7 +189,7 @@ TEST(WholeGame, LostThenNewGame) {
     }
     if (gameFrames > 5000) play.keyboard.tap(Key::Escape);
   };
-  runTitleScreen(game);
+  App(game).runUntilEnded();
 
   ASSERT_GT(lostAtFrame, 0) << "the Quoppler never infected the Player";
   EXPECT_TRUE(sawLossBanner);

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "actors/world_reset.h"
-#include "state/game_state.h"
+#include "game/app.h"
 #include "game/startup.h"
-#include "game/title_screen.h"
 #include "platform/sdl/screen.h"
+#include "state/game_state.h"
+#include "support/app_passes.h"
 #include "support/colour.h"
 #include "support/dummy_window.h"
 #include "support/printers.h"
@@ -384,6 +385,7 @@ class FocusPauseTest : public WindowTest {
     game->tileSheet = sheets.tiles.get();
     game->mapPath = std::string(ZW_SOURCE_DIR) + "/tests/golden/map.txt";
     resetWorld(*game);
+    app = std::make_unique<App>(*game);
     clock.step = 40;
   }
 
@@ -406,6 +408,7 @@ class FocusPauseTest : public WindowTest {
   SilentSound sound;
   SpriteSheets sheets = blankSpriteSheets();
   std::unique_ptr<Game> game;
+  std::unique_ptr<App> app;
 };
 
 TEST_F(FocusPauseTest, LosingFocusPausesAGameAndSpaceResumesIt) {
@@ -413,7 +416,7 @@ TEST_F(FocusPauseTest, LosingFocusPausesAGameAndSpaceResumesIt) {
   // The first frame is the game's first tick; after the third the player switches away.
   frames->afterFrame[1].push_back([] { pushKey(SDL_KEYUP, SDL_SCANCODE_RETURN); });
   frames->afterFrame[3].push_back([] { pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); });
-  titleScreenPass(*game);
+  test::titlePass(*app);
   EXPECT_TRUE(game->gameActive) << "paused, not ended";
   EXPECT_EQ(frames->frames, 4) << "three ticks, then the title screen's own frame";
   const float pausedAt = game->daytime.dayClock;
@@ -421,7 +424,7 @@ TEST_F(FocusPauseTest, LosingFocusPausesAGameAndSpaceResumesIt) {
   // Back on the title screen, losing the focus again must not end the program.
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  titleScreenPass(*game);
+  test::titlePass(*app);
   EXPECT_EQ(keyboard().keyHit(Key::Escape), 0);
 
   pushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
@@ -429,14 +432,14 @@ TEST_F(FocusPauseTest, LosingFocusPausesAGameAndSpaceResumesIt) {
     pushKey(SDL_KEYUP, SDL_SCANCODE_SPACE);
     pushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
   });
-  titleScreenPass(*game);
+  test::titlePass(*app);
   EXPECT_FLOAT_EQ(game->daytime.dayClock, pausedAt + 0.2f) << "resumed for one tick";
 }
 
 TEST_F(FocusPauseTest, LosingFocusOnTheTitleScreenDoesNotEndTheProgram) {
   frames->afterFrame[1].push_back([] { pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); });
   frames->afterFrame[3].push_back([] { pushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE); });
-  runTitleScreen(*game);
+  app->runUntilEnded();
   EXPECT_EQ(frames->frames, 3);
   EXPECT_FALSE(game->gameActive);
 }

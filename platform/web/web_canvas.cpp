@@ -50,13 +50,6 @@ void main() {
 constexpr int kGlyphCount = font::kLastCode - font::kFirstCode + 1;
 constexpr int kWhiteCell = kGlyphCount;
 
-// Resolves when the browser next paints. ASYNCIFY lets the game's loops wait on it.
-// clang-format off
-EM_ASYNC_JS(void, waitForAnimationFrame, (), {
-  await new Promise(resolve => requestAnimationFrame(resolve));
-});
-// clang-format on
-
 unsigned compileShader(unsigned kind, const char* source) {
   const unsigned shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -257,7 +250,6 @@ void WebCanvas::cls() {
 void WebCanvas::flip() {
   flush();
   ++frames_;
-  waitForAnimationFrame();
 }
 
 void WebCanvas::drawRect(float x, float y, float width, float height) {

@@ -40,8 +40,8 @@ class WebCanvas : public Canvas {
   WebCanvas& operator=(const WebCanvas&) = delete;
 
   void cls() override;
-  // Shows the frame and waits for the browser's next animation frame: this paces every loop
-  // that presents, and lets key events in.
+  // Draws what is left of the frame; the browser shows it once the animation frame the game
+  // runs in returns.
   void flip() override;
   void drawRect(float x, float y, float width, float height) override;
   void drawImage(const Image& image, float x, float y, int cell) override;

@@ -1,5 +1,4 @@
-// The browser clocks. emscripten_sleep yields to the browser (the build uses ASYNCIFY, which
-// lets the game's nested loops pause there and carry on later).
+// The browser clocks.
 #include "platform/web/web_clock.h"
 
 #include <emscripten/emscripten.h>
@@ -12,16 +11,11 @@ std::int32_t WebClock::milliSecs() {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(elapsed));
 }
 
-void WebClock::idle() { emscripten_sleep(1); }
-
 void SteppedClock::idle() {
   // A tick is due once more than kTickSpacing milliseconds have passed.
   if (takeStep_ && takeStep_()) {
     now_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(now_) + kTickSpacing + 1);
-    return;
   }
-  // Nothing to do until the test sends more steps (or the player presses Escape).
-  emscripten_sleep(5);
 }
 
 }  // namespace zw

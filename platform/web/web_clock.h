@@ -1,5 +1,5 @@
-// Clocks for the browser. Waiting gives the turn back to the browser, which is the only way key
-// events and frames get through while the game's loops run.
+// Clocks for the browser. The game never waits in them: a pass with nothing to do returns, and
+// the page's main loop gives the turn back to the browser until its next animation frame.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,6 @@ namespace zw {
 class WebClock : public Clock {
  public:
   std::int32_t milliSecs() override;
-  void idle() override;
 };
 
 // A clock that stands still until a test lets the game take a step: each step moves it on by

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "game/startup.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "state/game_state.h"
 #include "support/colour.h"
 
 namespace zw::test {

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "actors/actor.h"
-#include "state/game_events.h"
 #include "platform/keyboard.h"
+#include "state/game_events.h"
 
 namespace zw {
 

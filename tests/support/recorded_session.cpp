@@ -1,7 +1,7 @@
 // The recorded session, frame by frame.
 #include "support/recorded_session.h"
 
-#include "game/title_screen.h"
+#include "game/app.h"
 #include "platform/image.h"
 
 namespace zw::test {
@@ -55,7 +55,6 @@ void FrameHashCanvas::flip() {
 
 RecordedSession::RecordedSession(const std::string& mapPath) {
   game.mapPath = mapPath;
-  game.listener = &recorder;
   clock.now = 1000;
   clock.step = 40;  // every pass of the game loop is due for a tick
   canvas.tickOf = [this] { return ++ticks; };
@@ -79,7 +78,9 @@ RecordedSession::RecordedSession(const std::string& mapPath) {
   keys.press(Key::Enter);
   startUp(game, sheets);
   recorder.startedUp(game);
-  runTitleScreen(game);
+  App app(game);
+  app.observers.add(recorder);
+  app.runUntilEnded();
   recorder.finish();
   text = file.text;
 }

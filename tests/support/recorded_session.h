@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/build_info.h"
-#include "state/game_state.h"
 #include "game/recorder.h"
 #include "game/startup.h"
 #include "platform/canvas.h"
+#include "state/game_state.h"
 
 namespace zw::test {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "state/game_state.h"
 #include "game/startup.h"
+#include "state/game_state.h"
 #include "support/printers.h"
 #include "support/recording_sound.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "state/game_state.h"
-#include "game/title_screen.h"
+#include "game/app.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "state/game_state.h"
 #include "tools/sim/sim_error.h"
 
 namespace zw::sim {
@@ -49,7 +49,7 @@ void Screenshots::saveTitle(const Game& game) {
   title.settings = game.settings;
   title.canvas.setBlend(kAlphaBlend);
   title.canvas.cls();
-  titleScreenPass(title);
+  App(title).step();
   for (const Shot& shot : shots_) {
     if (!shot.tick) save(shot);
   }

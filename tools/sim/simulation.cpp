@@ -1,11 +1,12 @@
-// The run follows the program's own order: start-up, title screen, Enter, then the game loop,
-// with the key script standing in for the user and one loop step for every tick.
+// The run follows the program's own order: start-up, the preset keys and Enter of the title
+// screen, then the game loop, with the key script standing in for the user and one pass of the
+// game loop for every tick.
 #include "tools/sim/simulation.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
-#include "game/game_loop.h"
 #include "game/title_screen.h"
 #include "tools/sim/trace.h"
 
@@ -19,12 +20,20 @@ Simulation::Simulation(const SimOptions& options, KeyScript& script, TraceWriter
   if (trace_) random_.recordInto(trace_->drawLog());
 }
 
+// Program start, with the start-up world as the trace's game 0.
+void Simulation::startUp() {
+  zw::startUp(game_, sheets_);
+  if (trace_) {
+    trace_->writeReset(game_, 0);
+    app_.observers.add(*trace_);
+  }
+}
+
 // Enter on the title screen: game k is seeded with the base seed + k - 1.
 void Simulation::startGame() {
   auto seed = static_cast<std::uint32_t>(options_.seed + std::uint32_t(gamesStarted_));
-  startNewGame(game_, seed);
   ++gamesStarted_;
-  if (trace_) trace_->writeReset(game_, gamesStarted_);
+  app_.beginNewGame(seed);
 }
 
 void Simulation::runOneTick(std::uint64_t tick) {
@@ -37,24 +46,19 @@ void Simulation::runOneTick(std::uint64_t tick) {
     startGame();
   }
   holdAndPress(line.tickKeys(), keyboard_.state);
-  if (trace_) trace_->startTick(game_);
   const bool pictured = shots_.wantsTick(tick);
-  if (pictured) {
-    // Drawn from scratch on black, as the game loop clears before every tick.
-    canvas_.relayTo(&shots_.canvas());
-    canvas_.cls();
+  if (pictured) canvas_.relayTo(&shots_.canvas());
+  if (app_.step() != StepResult::TickShown) {
+    throw std::logic_error("a pass of the simulated game did not tick");
   }
-  runTick(game_);
   if (pictured) {
     canvas_.relayTo(nullptr);
     shots_.saveTick(tick);
   }
-  if (trace_) trace_->writeTick(game_, gamesStarted_, tick);
 }
 
 RunSummary Simulation::run() {
-  startUp(game_, sheets_);
-  if (trace_) trace_->writeReset(game_, 0);
+  startUp();
   if (options_.preset) applyDifficulty(game_, *options_.preset);
   if (options_.persons) game_.settings.personCount = *options_.persons;
   if (options_.quopplers) game_.settings.startQuopplers = *options_.quopplers;
@@ -68,9 +72,8 @@ RunSummary Simulation::run() {
 }
 
 PlaybackResult Simulation::play(const Recording& recording) {
-  startUp(game_, sheets_);
-  if (trace_) trace_->writeReset(game_, 0);
-  Playback playback(recording, game_, keyboard_, random_, trace_ ? this : nullptr);
+  startUp();
+  Playback playback(recording, app_, keyboard_, random_);
   auto started = std::chrono::steady_clock::now();
   while (playback.next() != Playback::Step::End) {
   }
@@ -80,16 +83,6 @@ PlaybackResult Simulation::play(const Recording& recording) {
   result.fingerprint = playback.finalFingerprint();
   result.divergence = playback.divergence();
   return result;
-}
-
-void Simulation::worldReset(const Game& game, int gameNumber) {
-  trace_->writeReset(game, gameNumber);
-}
-
-void Simulation::tickStarting(const Game& game) { trace_->startTick(game); }
-
-void Simulation::tickEnded(const Game& game, int gameNumber, std::uint64_t tick) {
-  trace_->writeTick(game, gameNumber, tick);
 }
 
 RunSummary Simulation::summarise(std::uint64_t ticks, double seconds) const {

@@ -8,10 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "state/game_state.h"
+#include "game/app.h"
 #include "game/playback.h"
 #include "game/startup.h"
 #include "platform/relay_canvas.h"
+#include "state/game_state.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
 #include "tools/sim/screenshots.h"
@@ -35,7 +36,7 @@ struct PlaybackResult {
   std::optional<Divergence> divergence;
 };
 
-class Simulation : private Playback::Watcher {
+class Simulation {
  public:
   // `trace` may be none; then no draws are recorded and no records written. Pictures are drawn
   // with the sprite and tile sheets of `dataFolder`; a run without pictures needs none.
@@ -52,11 +53,9 @@ class Simulation : private Playback::Watcher {
   const Game& game() const { return game_; }
 
  private:
+  void startUp();
   void startGame();
   void runOneTick(std::uint64_t tick);
-  void worldReset(const Game& game, int gameNumber) override;
-  void tickStarting(const Game& game) override;
-  void tickEnded(const Game& game, int gameNumber, std::uint64_t tick) override;
   RunSummary summarise(std::uint64_t ticks, double seconds) const;
 
   const SimOptions& options_;
@@ -67,12 +66,13 @@ class Simulation : private Playback::Watcher {
   Screenshots shots_{options_.shots};
   RelayCanvas canvas_;  // draws only the frames of the ticks in shots_
   ScriptedKeyboard keyboard_;
-  ScriptedClock clock_;  // never read: one step is one tick
+  TickingClock clock_;  // every step of the game is one tick
   GameRandom random_;
   SilentSound sound_;
   // Blank unless pictures are saved: then the game's own sheets.
   SpriteSheets sheets_ = shots_.any() ? loadSpriteSheets(dataFolder_) : blankSpriteSheets();
   Game game_{{canvas_, keyboard_, clock_, random_, sound_}};
+  App app_{game_};
   int gamesStarted_ = 0;
 };
 

@@ -8,6 +8,10 @@
 
 namespace zw::sim {
 
+void TraceWriter::newGameStarted(const Game& game, std::uint32_t) { writeReset(game, ++games_); }
+
+void TraceWriter::tickEnded(const Game& game) { writeTick(game, games_, ++ticks_); }
+
 void TraceWriter::writeReset(const Game& game, int gameNumber) {
   line_ = "{\"type\":\"reset\",\"game\":";
   appendInt(line_, gameNumber);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/run_observer.h"
 #include "platform/random.h"
 #include "world/tile_grid.h"
 
@@ -16,10 +17,16 @@ struct Game;
 
 namespace zw::sim {
 
-class TraceWriter {
+// As an observer of a run it writes a reset record for every new game and a tick record for
+// every tick, counting both itself; the start-up world is game 0 (writeReset).
+class TraceWriter : public RunObserver {
  public:
   // Writes to `out`, which stays owned by the caller.
   explicit TraceWriter(std::FILE* out) : out_(out) {}
+
+  void newGameStarted(const Game& game, std::uint32_t seed) override;
+  void tickStarting(const Game& game) override { startTick(game); }
+  void tickEnded(const Game& game) override;
 
   // The generator records its draws here for the next record.
   std::vector<RandomDraw>* drawLog() { return &draws_; }
@@ -43,6 +50,8 @@ class TraceWriter {
   std::string line_;
   std::vector<RandomDraw> draws_;
   TileGrid tilesAtTickStart_{0, 0};
+  int games_ = 0;
+  std::uint64_t ticks_ = 0;
 };
 
 }  // namespace zw::sim
