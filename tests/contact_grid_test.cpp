@@ -18,7 +18,7 @@
 #include "actors/zwackel.h"
 #include "game/game_loop.h"
 #include "support/scripted_game.h"
-#include "tools/sim/trace_state.h"
+#include "tools/trace_format/trace_state.h"
 
 namespace zw {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "tools/sim/json_text.h"
+#include "tools/trace_format/json_text.h"
 
 namespace zw::sim {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
-#include "tools/sim/key_script.h"
+#include "tools/trace_format/key_script.h"
 #include "tools/sim/sim_error.h"
 
 namespace zw::sim {

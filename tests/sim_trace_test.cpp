@@ -11,7 +11,7 @@
 #include "actors/sparkle.h"
 #include "support/test_game.h"
 #include "tools/sim/trace.h"
-#include "tools/sim/trace_state.h"
+#include "tools/trace_format/trace_state.h"
 
 namespace zw::sim {
 namespace {

@@ -17,7 +17,7 @@
 #include "support/test_game.h"
 #include "support/watched_game.h"
 #include "support/zwackel_in_front.h"
-#include "tools/sim/trace_state.h"
+#include "tools/trace_format/trace_state.h"
 
 namespace zw {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/enlarged_cell.h"
+#include "platform/fatal_error.h"
 #include "platform/image.h"
 #include "platform/resource_error.h"
 #include "platform/screen_fit.h"
@@ -244,6 +245,7 @@ std::int32_t Window::SystemClock::milliSecs() {
 
 void Window::SystemClock::idle() { SDL_Delay(1); }
 
+// A message box when a display exists; always standard error.
 void reportFatal(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
   // SDL can show the box before its video is started (the data is looked for before the window

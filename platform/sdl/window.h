@@ -105,7 +105,4 @@ class Window {
   SystemClock clock_;
 };
 
-// Shows an error in a message box when a display exists; always writes it to standard error.
-void reportFatal(const std::string& message);
-
 }  // namespace zw

@@ -3,6 +3,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/fatal_error.h"
+
 namespace zw {
 
 namespace {
@@ -18,26 +20,13 @@ EM_JS(void, showMessageOnPage, (const char* message), {
   console.error(text);
   if (window.zwackelShowMessage) window.zwackelShowMessage(text);
 });
-
-// -1 when the address has no usable seed: it must be written as plain decimal digits.
-EM_JS(double, seedOnPage, (), {
-  const text = new URLSearchParams(location.search).get("seed");
-  const seed = Number(text);
-  return text !== null && String(seed) === text && Number.isInteger(seed) && seed >= 0 &&
-         seed <= 4294967295 ? seed : -1;
-});
 // clang-format on
 
 }  // namespace
 
 void setPagePhase(const char* phase) { setPhaseOnPage(phase); }
 
+// Shown in place of the canvas, and written to the browser's console.
 void reportFatal(const std::string& message) { showMessageOnPage(message.c_str()); }
-
-std::optional<std::uint32_t> testSeedFromAddress() {
-  double seed = seedOnPage();
-  if (seed < 0) return std::nullopt;
-  return static_cast<std::uint32_t>(seed);
-}
 
 }  // namespace zw

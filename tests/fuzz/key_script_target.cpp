@@ -3,7 +3,7 @@
 #include <string>
 
 #include "targets.h"
-#include "tools/sim/key_script.h"
+#include "tools/trace_format/key_script.h"
 #include "tools/sim/sim_error.h"
 
 namespace zw::fuzz {

@@ -47,8 +47,9 @@ export async function openBrowser() {
   };
 }
 
-// Opens zwackel.html with `query` and collects the page's errors in page.problems.
-export async function openPage(session, query = '') {
+// Opens a page of the web build (the shipped zwackel.html unless told; the tests' own build with
+// the test hooks is zwackel-test.html) with `query`, and collects its errors in page.problems.
+export async function openPage(session, query = '', file = 'zwackel.html') {
   const page = await session.browser.newPage();
   await page.setViewport(viewport);
   page.problems = [];
@@ -56,7 +57,7 @@ export async function openPage(session, query = '') {
     if (message.type() === 'error') page.problems.push(message.text());
   });
   page.on('pageerror', (error) => page.problems.push(error.message));
-  await page.goto(`${session.server.url}zwackel.html${query}`, { waitUntil: 'load' });
+  await page.goto(`${session.server.url}${file}${query}`, { waitUntil: 'load' });
   return page;
 }
 

@@ -1,5 +1,6 @@
 // The page around the game: the picture fits the window in proportion (sharp at whole factors),
-// and a clear message replaces it when the browser lacks WebGL or a file fails to load.
+// the shipped page has no test hooks, and a clear message replaces the picture when the browser
+// lacks WebGL or a file fails to load.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openBrowser, openPage, waitFor, waitForPhase } from './browser.mjs';
@@ -39,6 +40,16 @@ test('the picture fits the window in proportion, sharp only at whole factors', a
     assert.ok(box);
     assert.equal((await canvasBox(page)).sharp, c.sharp, JSON.stringify(c));
   }
+  await page.close();
+});
+
+// The hooks and the stepped clock of the browser tests live only in their own build of the page.
+test('the shipped page carries no test hooks', async () => {
+  const page = await openPage(session, '?seed=7');
+  await waitForPhase(page, 'running');
+  assert.equal(await page.evaluate(() => typeof window.zwackelState), 'undefined');
+  assert.equal(await page.evaluate(() => typeof Module._zwackel_step), 'undefined');
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 

@@ -20,7 +20,7 @@ const player = () => page.evaluate(() => {
 
 before(async () => {
   session = await openBrowser();
-  page = await openPage(session);
+  page = await openPage(session, '', 'zwackel-test.html');
   await waitForPhase(page, 'running');
   await waitForPixel(page, 0, 0, kBackdrop, 'the title screen');
   // What the page's own listeners see after the game's.

@@ -31,7 +31,7 @@ before(async () => {
                               { cwd: sourceDir, maxBuffer: 1 << 30, encoding: 'utf8' });
   trace = output.split('\n').filter((line) => line !== '');
   session = await openBrowser();
-  page = await openPage(session, `?seed=${kSeed}`);
+  page = await openPage(session, `?seed=${kSeed}`, 'zwackel-test.html');
   await waitForPhase(page, 'running');
 });
 

@@ -13,7 +13,7 @@
 #include "game/startup.h"
 #include "platform/relay_canvas.h"
 #include "state/game_state.h"
-#include "tools/sim/key_script.h"
+#include "tools/trace_format/key_script.h"
 #include "tools/sim/options.h"
 #include "tools/sim/screenshots.h"
 

@@ -3,8 +3,8 @@
 #include "tools/sim/trace.h"
 
 #include "state/game_state.h"
-#include "tools/sim/json_text.h"
-#include "tools/sim/trace_state.h"
+#include "tools/trace_format/json_text.h"
+#include "tools/trace_format/trace_state.h"
 
 namespace zw::sim {
 

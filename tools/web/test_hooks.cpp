@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "state/game_state.h"
 #include "game/recording.h"
 #include "platform/web/web_canvas.h"
+#include "state/game_state.h"
 #include "tools/sim/sim_error.h"
-#include "tools/sim/trace_state.h"
+#include "tools/trace_format/trace_state.h"
 
 namespace zw {
 
@@ -17,7 +17,23 @@ namespace {
 
 TestHooks* active = nullptr;
 
+// clang-format off
+// -1 when the address has no usable seed: it must be written as plain decimal digits.
+EM_JS(double, seedOnPage, (), {
+  const text = new URLSearchParams(location.search).get("seed");
+  const seed = Number(text);
+  return text !== null && String(seed) === text && Number.isInteger(seed) && seed >= 0 &&
+         seed <= 4294967295 ? seed : -1;
+});
+// clang-format on
+
 }  // namespace
+
+std::optional<std::uint32_t> testSeedFromAddress() {
+  double seed = seedOnPage();
+  if (seed < 0) return std::nullopt;
+  return static_cast<std::uint32_t>(seed);
+}
 
 bool TestHooks::takeStep() {
   if (stepTaken_) {

@@ -1,16 +1,17 @@
-// What the browser tests reach through the page: the game's state as the simulator's trace
-// writes it, the sheet pixels as the graphics card holds them, and (with ?seed=N) a key script
-// played one tick per step. The rules know nothing of this: the hooks only stand in for the user
-// and the clock, as the simulator does.
+// What the browser tests reach through their own build of the page (zwackel-test.html, never
+// shipped): the game's state as the simulator's trace writes it, the sheet pixels as the graphics
+// card holds them, and (with ?seed=N) a key script played one tick per step. The rules know
+// nothing of this: the hooks only stand in for the user and the clock, as the simulator does.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/random.h"
-#include "tools/sim/key_script.h"
+#include "tools/trace_format/key_script.h"
 
 namespace zw {
 
@@ -60,6 +61,9 @@ class TestHooks {
   bool stepTaken_ = false;
   std::string recorded_;
 };
+
+// The page address's ?seed=N, when present and a 32-bit unsigned number.
+std::optional<std::uint32_t> testSeedFromAddress();
 
 // Makes `hooks` the one the page's functions use, for as long as the guard lives.
 class ActiveTestHooks {

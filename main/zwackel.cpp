@@ -1,7 +1,7 @@
-// Zwackel: read the command line, find the data, open the window and the sound, load the sheets,
-// build the first world and hand over to the title screen; the program ends when the title
-// screen returns. With --record the run is written down as it is played; with --play a recorded
-// run is shown.
+// Zwackel on the desktop: read the command line, find the data, open the window and the sound,
+// load the sheets, build the first world and step the App until Escape on the title screen ends
+// it. With --record the run is written down as it is played; with --play a recorded run is
+// shown.
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -21,6 +21,7 @@
 #include "game/startup.h"
 #include "game/watch_recording.h"
 #include "platform/data_folder.h"
+#include "platform/fatal_error.h"
 #include "platform/mixer/mixer_sound.h"
 #include "platform/printable.h"
 #include "platform/relay_canvas.h"

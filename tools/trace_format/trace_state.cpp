@@ -1,12 +1,12 @@
 // Writes the state object. An actor that left the list stays alive while the focus or a contact
 // holds it, and it can still act on the game through them, so those are traced as well.
-#include "tools/sim/trace_state.h"
+#include "tools/trace_format/trace_state.h"
 
 #include <vector>
 
 #include "actors/detached_actors.h"
 #include "state/game_state.h"
-#include "tools/sim/json_text.h"
+#include "tools/trace_format/json_text.h"
 
 namespace zw::sim {
 

@@ -16,12 +16,12 @@
 #include "platform/data_folder.h"
 #include "platform/printable.h"
 #include "platform/resource_error.h"
-#include "tools/sim/key_script.h"
 #include "tools/sim/options.h"
 #include "tools/sim/sim_error.h"
 #include "tools/sim/simulation.h"
 #include "tools/sim/trace.h"
 #include "tools/sim/trace_output.h"
+#include "tools/trace_format/key_script.h"
 
 namespace {
 

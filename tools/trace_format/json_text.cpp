@@ -1,6 +1,6 @@
 // JSON numbers and strings. Reals are printed in the C locale's "%g" form, which JSON accepts
 // as long as the value is finite; the game's values always are.
-#include "tools/sim/json_text.h"
+#include "tools/trace_format/json_text.h"
 
 #include <charconv>
 #include <cstdio>

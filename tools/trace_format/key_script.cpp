@@ -1,6 +1,6 @@
 // Key script parsing: blanks separate tokens, '#' comments out the rest of a line, and every
 // line counts, blank or not, so line k always belongs to tick k.
-#include "tools/sim/key_script.h"
+#include "tools/trace_format/key_script.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,0 +1,86 @@
+// The page's frames, its end and its failures.
+#include "main/web_page.h"
+
+#include <emscripten/emscripten.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/fatal_error.h"
+#include "platform/resource_error.h"
+#include "platform/web/page.h"
+
+namespace zw {
+
+namespace {
+
+// Escape on the title screen ends the desktop program; a page stays, so it says what happened.
+void showEndScreen(Canvas& canvas) {
+  canvas.cls();
+  canvas.setAlpha(1.0f);
+  canvas.setColor(255, 255, 255);
+  canvas.setScale(2, 2);
+  canvas.drawText("Zwackel ist beendet.", 140, 268);
+  canvas.drawText("Neu laden zum Spielen.", 124, 300);
+  canvas.setScale(1, 1);
+  canvas.flip();
+}
+
+void fail(const std::string& message) {
+  setPagePhase("failed");
+  reportFatal(message);
+}
+
+std::unique_ptr<Page> running;
+
+// The page and its last picture stay when the game has ended or failed; only the frames stop.
+void frame() {
+  try {
+    if (running->frame()) return;
+  } catch (const std::exception& e) {
+    fail(std::string("Zwackel ist abgestürzt: ") + e.what());
+  }
+  emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+Page::Page(Clock& clock, Random& random) : game_({canvas_, *keyboard_, clock, random, sound_}) {
+  startUp(game_, sheets_);
+}
+
+bool Page::frame() {
+  for (;;) {
+    switch (app_.step()) {
+      case StepResult::TitleShown:
+      case StepResult::TickShown:
+      case StepResult::Waited:
+        return true;
+      case StepResult::Switched:
+        break;
+      case StepResult::Ended:
+        keyboard_.reset();
+        showEndScreen(canvas_);
+        setPagePhase("ended");
+        return false;
+    }
+  }
+}
+
+int runPage(const std::function<std::unique_ptr<Page>()>& makePage) {
+  try {
+    running = makePage();
+  } catch (const ResourceError& e) {
+    fail(std::string("Zwackel kann nicht starten: ") + e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    fail(std::string("Zwackel ist abgestürzt: ") + e.what());
+    return 1;
+  }
+  setPagePhase("running");
+  // At the browser's own pace: every animation frame. main returns and the page lives on.
+  emscripten_set_main_loop(frame, 0, false);
+  return 0;
+}
+
+}  // namespace zw

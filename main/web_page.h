@@ -1,0 +1,50 @@
+// The game on a web page: the WebGL canvas, the page's keys, the sheets the page preloads, and
+// the game's App, run one animation frame at a time. The shipped page (main/zwackel_web.cpp) and
+// the browser tests' own build of it (tools/web/test_page.cpp) both start one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/app.h"
+#include "game/startup.h"
+#include "platform/sound.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_keyboard.h"
+#include "state/game_state.h"
+
+namespace zw {
+
+class Page {
+ public:
+  // The game runs on `clock` and `random`, which must outlive the page. Throws ResourceError
+  // when the page cannot show the game (no WebGL, the data not loaded).
+  Page(Clock& clock, Random& random);
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+
+  // Runs passes until one presents a picture or has nothing to do until time passes, and returns
+  // so that the browser gets its turn. False once the game has ended: the page then says so and
+  // gives the browser its keys back.
+  bool frame();
+
+  Game& game() { return game_; }
+  KeyState& keys() { return keyboard_->state(); }
+  WebCanvas& canvas() { return canvas_; }
+
+ private:
+  WebCanvas canvas_{Game::screenWidth, Game::screenHeight};
+  std::unique_ptr<WebKeyboard> keyboard_ = std::make_unique<WebKeyboard>();
+  SpriteSheets sheets_ = loadSpriteSheets("res");  // where the page preloads the data
+  SilentSound sound_;                              // the page plays no sound
+  Game game_;
+  App app_{game_};
+};
+
+// Makes the page and runs it at every animation frame of the browser, telling the page what
+// keeps it from starting or stops it. For main: returns its status, 0 when the page runs on
+// after main has returned.
+int runPage(const std::function<std::unique_ptr<Page>()>& makePage);
+
+}  // namespace zw
