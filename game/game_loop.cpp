@@ -1,13 +1,13 @@
 // The game loop and its tick.
 #include "game/game_loop.h"
 
+#include "actors/daytime_growth.h"
 #include "actors/interaction.h"
 #include "game/run_observer.h"
 #include "game/sound_effects.h"
 #include "hud/hud.h"
 #include "platform/maths.h"
 #include "state/game_state.h"
-#include "world/growth.h"
 #include "world/map_drawing.h"
 
 namespace zw {

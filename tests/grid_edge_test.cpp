@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/daytime_growth.h"
 #include "actors/interaction.h"
 #include "actors/player.h"
 #include "actors/quoppler.h"
 #include "support/test_game.h"
 #include "support/zwackel_in_front.h"
-#include "world/growth.h"
 
 namespace zw {
 namespace {

@@ -1,13 +1,12 @@
 // Daytime growth: the in-place scan, what a Diamond cell draws and where it multiplies, chains
 // within one call, sparkles, and the greed that sends idle villagers towards a diamond.
-#include "world/growth.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "actors/daytime_growth.h"
 #include "actors/player.h"
 #include "actors/quoppler.h"
 #include "actors/sparkle.h"

@@ -1,10 +1,45 @@
-// Diamonds multiply by day; greedy villagers are drawn towards them.
+// Diamonds multiply by day: one scan over the inner cells, in place. A diamond grown into a cell
+// the scan has yet to reach can multiply again in the same scan, so chains run south and east.
+// The scan asks the grid for the next Diamond of the column each time, so it steps over empty
+// ground without looking at it and still meets a diamond grown just south of the one it is on.
+// This is the world's part; what the actors make of it (a Sparkle where a diamond grew, greedy
+// villagers) they add through the scan's two callbacks, and daytimeGrowth
+// (actors/daytime_growth.h) is the whole of it.
 #pragma once
+
+#include "state/game_state.h"
+#include "world/tile_grid.h"
 
 namespace zw {
 
-struct Game;
+// The diamond at [column, row] multiplies when a draw from 0..600 exceeds the growth threshold,
+// into the neighbour a second draw picks (west, east, south, north, or none), if that is floor.
+// True, with the new diamond's cell, when it did.
+inline bool tryToMultiply(Game& game, int column, int row, int& grownColumn, int& grownRow) {
+  if (game.random.rand(0, 600) <= game.growthThreshold) return false;
+  static constexpr int kTarget[5][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {0, 0}};
+  const int direction = game.random.rand(0, 4);
+  if (direction == 4) return false;
+  grownColumn = column + kTarget[direction][0];
+  grownRow = row + kTarget[direction][1];
+  if (game.tiles.at(grownColumn, grownRow) != Floor) return false;
+  game.tiles.set(grownColumn, grownRow, Diamond);
+  return true;
+}
 
-void daytimeGrowth(Game& game);
+// The scan: for every diamond it meets, first tryToMultiply, then `grown(column, row)` for a
+// diamond that grew, then `met(column, row)` for the diamond met.
+template <typename Grown, typename Met>
+void scanGrowth(Game& game, Grown&& grown, Met&& met) {
+  const int lastRow = game.lastRow - 2;
+  for (int i = 1; i <= game.lastColumn - 2; ++i) {
+    for (int j = game.tiles.nextDiamondInColumn(i, 1, lastRow); j >= 0;
+         j = game.tiles.nextDiamondInColumn(i, j + 1, lastRow)) {
+      int column = 0, row = 0;
+      if (tryToMultiply(game, i, j, column, row)) grown(column, row);
+      met(i, j);
+    }
+  }
+}
 
 }  // namespace zw
