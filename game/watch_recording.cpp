@@ -41,7 +41,8 @@ void watchRecording(Playback& playback, const Viewer& viewer, const std::string&
   bool tickAtOnce = true;
   WatchState shown = state;
   viewer.showStatus(playbackStatus(playback, name, state));
-  while (viewer.keyboard.keyHit(Key::Escape) == 0) {
+  while (viewer.keyboard.keyHit(Key::Escape) == 0 &&
+         !(viewer.stopRequested && viewer.stopRequested())) {
     std::int32_t now = clock.milliSecs();
     if (state == WatchState::Holding && tickDue(holdStart, now, holdFor)) {
       state = WatchState::Playing;

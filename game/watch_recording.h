@@ -21,12 +21,15 @@ struct Viewer {
   Clock& clock;
   // Shows a line about the replay (the window title).
   std::function<void(const std::string&)> showStatus;
+  // True when the replay is to end anyway (a stop signal); none: only Escape ends it.
+  std::function<bool()> stopRequested = {};
 };
 
 // How long the last frame of a stretch stays before the next one starts, at speed 1.
 inline constexpr int kPauseMilliseconds = 1000;
 
-// Plays until the user presses Escape; after the last tick the last frame stays. `name` is the
+// Plays until the user presses Escape (or a stop is requested); after the last tick the last frame
+// stays. `name` is the
 // recording's name for the status line, `speed` the ticks per tick interval (1 or more).
 void watchRecording(Playback& playback, const Viewer& viewer, const std::string& name, int speed);
 

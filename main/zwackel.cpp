@@ -2,8 +2,8 @@
 // load the sheets, build the first world and step the App until Escape on the title screen ends
 // it. With --record the run is written down as it is played; with --play a recorded run is
 // shown.
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -24,6 +24,7 @@
 #include "platform/fatal_error.h"
 #include "platform/mixer/mixer_sound.h"
 #include "platform/printable.h"
+#include "platform/process_signals.h"
 #include "platform/relay_canvas.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
@@ -82,6 +83,14 @@ void tellRecordingFailure(const std::string& message) {
   std::fprintf(stderr, "zwackel: %s\n", message.c_str());
 }
 
+// The recorder whose end line is still to be written. Whatever ends the process in the meantime
+// through exit() (a lost display: the X library ends the program with status 1) writes it.
+Recorder* unfinishedRecording = nullptr;
+
+void finishRecordingAtExit() {
+  if (unfinishedRecording) unfinishedRecording->finish();
+}
+
 // The game as the player plays it; with --record every game of the run goes into the file too.
 // The file is checked before the window opens, but created only once the game is ready to
 // record: a run that fails before leaves an older file of that name alone.
@@ -103,9 +112,15 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
     app.observers.add(*recorder);
     file->open();
     recorder->startedUp(game);
+    unfinishedRecording = &*recorder;
+    std::atexit(finishRecordingAtExit);
   }
-  app.runUntilEnded();
+  while (!stopSignal() && app.step() != StepResult::Ended) {
+  }
+  // A stop signal leaves a game as Escape would: it pauses and falls silent.
+  app.leaveGame();
   if (recorder) recorder->finish();
+  unfinishedRecording = nullptr;
   // The failure was told when it happened; the status says the recording is not whole.
   return file && !file->good() ? 1 : 0;
 }
@@ -128,7 +143,8 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
   const std::string name = std::filesystem::path(*options.playPath).filename().string();
   watchRecording(playback,
                  {canvas, window->canvas(), window->keyboard(), window->clock(),
-                  [&window](const std::string& status) { window->setTitle(status); }},
+                  [&window](const std::string& status) { window->setTitle(status); },
+                  [] { return stopSignal() != 0; }},
                  name, options.speed);
   if (const auto& divergence = playback.divergence()) {
     std::string where = divergence->tick == 0 ? "at start-up (another map?)"
@@ -152,11 +168,7 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
 // says what it was.
 int main(int argc, char** argv) {
   using namespace zw;
-#ifdef SIGXFSZ
-  // A file grown past the system's limit on file sizes fails its write, which the recording
-  // reports, instead of ending the game.
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
+  handleSignals();
   GameOptions options;
   try {
     options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -186,7 +198,10 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path data =
         findDataFolderOfProcess(options.dataFolder, programFolder(), kInstalledDataFolder);
-    return recording ? watch(options, data, *recording) : play(options, data);
+    const int status = recording ? watch(options, data, *recording) : play(options, data);
+    // The window is closed and the recording whole: now end as the signal asked.
+    if (const int signal = stopSignal()) endAsSignalled(signal);
+    return status;
   } catch (const ResourceError& e) {
     return fail(e.what());
   } catch (const std::bad_alloc&) {
