@@ -26,8 +26,9 @@ const chromiumFlags = [
 // The page at a scale of exactly 1: 600 pixels wide, with room below for the controls.
 export const viewport = { width: 600, height: 800, deviceScaleFactor: 1 };
 
-export async function openBrowser() {
-  const server = await startStaticServer(webBuild);
+// Serves `folder` (the web build unless told) to a new headless chromium.
+export async function openBrowser(folder = webBuild) {
+  const server = await startStaticServer(folder);
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zwackel-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.ZW_CHROMIUM ?? '/usr/bin/chromium',
