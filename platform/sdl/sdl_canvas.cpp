@@ -1,39 +1,100 @@
 // Drawing over an SDL renderer. Each cell of an image becomes a texture of its own when first
-// drawn.
+// drawn. In memory, each call is drawn by our own code where that gives SDL's pixels exactly, and
+// by SDL on that part of the frame otherwise.
 #include "platform/sdl/sdl_canvas.h"
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/resource_error.h"
+#include "platform/sdl/frame_text.h"
 
 namespace zw {
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height), tintedLayer_(renderer, width, height) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height, Uint32 format)
+    : renderer_(renderer), width_(width), height_(height), frame_(renderer, format, width, height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // A graphics card copies a whole layer with the tint for next to nothing. The software
-  // renderer spends its time on the tint, blending pixel by pixel: a layer copied whole, with its
-  // transparent parts, costs it more than the tiles drawn one by one; pixels tinted beforehand
-  // it copies fast.
+  // renderer spends its time on SDL's work around each call and on blending pixel by pixel,
+  // most of all with a tint; a frame drawn in our own code costs it a fraction of that.
   SDL_RendererInfo info;
   const bool accelerated =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-  layerDrawing_ = accelerated ? LayerDrawing::GridPicture : LayerDrawing::TintedCells;
+  setDrawing(accelerated ? Drawing::GridPicture : Drawing::InMemory);
+}
+
+void SdlCanvas::setDrawing(Drawing way) {
+  if (way == drawing_) return;
+  finishDrawing();
+  // The frame starts again from what the target shows; without a frame, SDL draws everything.
+  frame_.forget();
+  if (way == Drawing::InMemory && !frame_.pixels()) way = Drawing::BySdl;
+  drawing_ = way;
+}
+
+void SdlCanvas::finishDrawing() {
+  if (drawing_ == Drawing::InMemory) frame_.publishAll();
 }
 
 void SdlCanvas::cls() {
+  if (inMemory()) {
+    frame_.clear();
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
 
-void SdlCanvas::flip() { SDL_RenderPresent(renderer_); }
+void SdlCanvas::flip() {
+  finishDrawing();
+  SDL_RenderPresent(renderer_);
+}
+
+template <typename Draw>
+void SdlCanvas::drawBySdl(float left, float top, float right, float bottom, Draw draw) {
+  if (!inMemory()) {
+    draw();
+    return;
+  }
+  // A pixel beyond each side, for SDL's rounding and for rectangles it widens to one pixel.
+  const int x0 = std::max(0, int(std::floor(std::min(left, right))) - 1);
+  const int y0 = std::max(0, int(std::floor(std::min(top, bottom))) - 1);
+  const int x1 = std::min(width_, int(std::ceil(std::max(left, right))) + 2);
+  const int y1 = std::min(height_, int(std::ceil(std::max(top, bottom))) + 2);
+  if (x0 >= x1 || y0 >= y1) return;  // nothing of it lands in the frame
+  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  frame_.publish(area);
+  drawingForFrame_ = true;
+  draw();
+  drawingForFrame_ = false;
+  frame_.takeBack(area);
+}
 
 void SdlCanvas::drawRect(float x, float y, float width, float height) {
+  const float w = width * scaleX(), h = height * scaleY();
+  if (inMemory() && alpha8() == 255 && int(w) >= 1 && int(h) >= 1) {
+    // SDL fills whole pixels from the corner's truncated coordinates; opaque, it blends to the
+    // colour itself.
+    const SDL_Rect rect{int(x), int(y), int(w), int(h)};
+    const SDL_Rect frame{0, 0, width_, height_};
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&rect, &frame, &inside) && frame_.pixels()) {
+      const Rgb c = drawColor();
+      frame_.fill(inside,
+                  frame_.packing().opaque(unsigned(c.red), unsigned(c.green), unsigned(c.blue)));
+    }
+    return;
+  }
+  drawBySdl(x, y, x + w, y + h, [&] { sdlRect(x, y, width, height); });
+}
+
+void SdlCanvas::sdlRect(float x, float y, float width, float height) {
   Rgb c = drawColor();
   SDL_SetRenderDrawColor(renderer_, Uint8(c.red), Uint8(c.green), Uint8(c.blue), alpha8());
   SDL_FRect rect{x, y, width * scaleX(), height * scaleY()};
@@ -76,6 +137,36 @@ void SdlCanvas::drawImage(const Image& image, float x, float y, int cell) {
 void SdlCanvas::drawImageRect(const Image& image, float x, float y, float width, float height,
                               int cell) {
   if (!image.hasCell(cell)) return;
+  if (inMemory() && cellInMemory(image, x, y, width, height, cell)) return;
+  drawBySdl(x, y, x + width * scaleX(), y + height * scaleY(),
+            [&] { sdlImageRect(image, x, y, width, height, cell); });
+}
+
+bool SdlCanvas::cellInMemory(const Image& image, float x, float y, float width, float height,
+                             int cell) {
+  // SDL copies to whole pixels from the truncated corner and size; a cell copied at its own
+  // size is not stretched.
+  const int left = int(x), top = int(y);
+  const int w = int(width * scaleX()), h = int(height * scaleY());
+  if (alpha8() == 0) return true;  // every way SDL blends leaves the target as it is
+  if (alpha8() != 255 || w <= 0 || h <= 0) return false;
+  const TintedCell* tinted = nullptr;
+  if (w == image.cellWidth() && h == image.cellHeight()) {
+    tinted = tintedCells_.find(image, cell, drawColor());
+  } else if (left >= 0 && top >= 0 && left + w <= width_ && top + h <= height_) {
+    // Stretched wholly inside the frame: as SDL stretches it anywhere.
+    SDL_Texture* texture = cellTexture(image, cell);
+    if (!texture) return false;
+    applyState(texture);
+    tinted = stretchedCells_.find(image, cell, texture, w, h, drawColor());
+  }
+  if (!tinted) return false;
+  drawTintedCell(frame_, *tinted, left, top);
+  return true;
+}
+
+void SdlCanvas::sdlImageRect(const Image& image, float x, float y, float width, float height,
+                             int cell) {
   SDL_Texture* texture = cellTexture(image, cell);
   if (!texture) return;
   applyState(texture);
@@ -143,24 +234,38 @@ void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) 
   // tiles would overlap or leave gaps; then only drawing each one will do.
   const bool cellsFitTiles = unscaled() && layer.sheet->cellWidth() == layer.cellSize &&
                              layer.sheet->cellHeight() == layer.cellSize;
-  bool drawn = false;
-  if (layerDrawing_ == LayerDrawing::GridPicture && cellsFitTiles) {
-    SDL_Texture* texture =
-        layerTexture(layer, tiles.firstColumn, tiles.endColumn, tiles.firstRow, tiles.endRow);
-    if (texture) {
-      applyState(texture);
-      const int size = layer.cellSize;
-      const SDL_Rect source{tiles.firstColumn * size, tiles.firstRow * size,
-                            (tiles.endColumn - tiles.firstColumn) * size,
-                            (tiles.endRow - tiles.firstRow) * size};
-      const SDL_FRect target{float(window.left + source.x), float(window.top + source.y),
-                             float(source.w), float(source.h)};
-      drawn = SDL_RenderCopyF(renderer_, texture, &source, &target) == 0;
-    }
-  } else if (layerDrawing_ == LayerDrawing::TintedCells && cellsFitTiles && alpha8() == 255) {
-    drawn = tintedLayer_.draw(layer, tiles, drawColor());
+  if (inMemory()) {
+    if (alpha8() == 0) return;  // no tile would change a pixel
+    if (cellsFitTiles && alpha8() == 255 && tintedLayer_.draw(layer, tiles, drawColor())) return;
+    const int size = layer.cellSize;
+    const float left = float(window.left + size * tiles.firstColumn);
+    const float top = float(window.top + size * tiles.firstRow);
+    const float right = float(window.left + size * (tiles.endColumn - 1)) +
+                        float(layer.sheet->cellWidth()) * scaleX();
+    const float bottom =
+        float(window.top + size * (tiles.endRow - 1)) + float(layer.sheet->cellHeight()) * scaleY();
+    drawBySdl(left, top, right, bottom, [&] { Canvas::drawTileLayer(layer, window); });
+    return;
   }
-  if (!drawn) Canvas::drawTileLayer(layer, window);
+  if (drawing_ == Drawing::GridPicture && cellsFitTiles && drawLayerPicture(layer, window, tiles)) {
+    return;
+  }
+  Canvas::drawTileLayer(layer, window);
+}
+
+bool SdlCanvas::drawLayerPicture(const TileLayer& layer, const TileWindow& window,
+                                 const TileWindow& tiles) {
+  SDL_Texture* texture =
+      layerTexture(layer, tiles.firstColumn, tiles.endColumn, tiles.firstRow, tiles.endRow);
+  if (!texture) return false;
+  applyState(texture);
+  const int size = layer.cellSize;
+  const SDL_Rect source{tiles.firstColumn * size, tiles.firstRow * size,
+                        (tiles.endColumn - tiles.firstColumn) * size,
+                        (tiles.endRow - tiles.firstRow) * size};
+  const SDL_FRect target{float(window.left + source.x), float(window.top + source.y),
+                         float(source.w), float(source.h)};
+  return SDL_RenderCopyF(renderer_, texture, &source, &target) == 0;
 }
 
 SDL_Texture* SdlCanvas::fontTexture() {
@@ -192,6 +297,38 @@ SDL_Texture* SdlCanvas::fontTexture() {
 }
 
 void SdlCanvas::drawText(std::string_view text, float x, float y) {
+  const float advance = font::kGlyphWidth * scaleX();
+  const auto scale = int(scaleX());
+  // In memory: each glyph at a whole scale, opaque, wholly inside the frame; SDL draws the rest.
+  if (!inMemory() || alpha8() != 255 || scale < 1 || float(scale) != scaleX() ||
+      scaleY() != scaleX()) {
+    float length = 0;
+    for (char ch : text) length += font::glyph(static_cast<unsigned char>(ch)) ? advance : 0.0f;
+    drawBySdl(x, y, x + length, y + font::kGlyphHeight * scaleY(), [&] { sdlText(text, x, y); });
+    return;
+  }
+  const Rgb c = drawColor();
+  const std::uint32_t ink =
+      frame_.packing().opaque(unsigned(c.red), unsigned(c.green), unsigned(c.blue));
+  const int width = font::kGlyphWidth * scale, height = font::kGlyphHeight * scale;
+  float pen = x;
+  for (char ch : text) {
+    const font::Glyph* glyph = font::glyph(static_cast<unsigned char>(ch));
+    // Bytes without a glyph are not drawn and take no space.
+    if (!glyph) continue;
+    // SDL draws from the truncated corner, as for any copy.
+    const int left = int(pen), top = int(y);
+    if (left >= 0 && top >= 0 && left + width <= width_ && top + height <= height_) {
+      drawGlyph(frame_, static_cast<unsigned char>(ch), left, top, scale, ink);
+    } else {
+      drawBySdl(pen, y, pen + advance, y + float(height),
+                [&] { sdlText(std::string_view(&ch, 1), pen, y); });
+    }
+    pen += advance;
+  }
+}
+
+void SdlCanvas::sdlText(std::string_view text, float x, float y) {
   SDL_Texture* texture = fontTexture();
   if (!texture) return;
   applyState(texture);
@@ -210,6 +347,7 @@ void SdlCanvas::drawText(std::string_view text, float x, float y) {
 }
 
 std::vector<std::uint8_t> SdlCanvas::readPixels() {
+  finishDrawing();
   std::vector<std::uint8_t> pixels(std::size_t(width_) * height_ * 4);
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
   return pixels;
@@ -220,10 +358,11 @@ OffscreenTarget::OffscreenTarget(int width, int height)
   if (!surface_) throw ResourceError(std::string("cannot make a surface: ") + SDL_GetError());
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw ResourceError(std::string("cannot draw on a surface: ") + SDL_GetError());
-  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), width, height);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), width, height, surface_->format->format);
 }
 
 std::uint32_t OffscreenTarget::pixel(int x, int y) {
+  canvas_->finishDrawing();
   SDL_RenderFlush(renderer_.get());
   const auto* row =
       static_cast<const std::uint8_t*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch;
@@ -233,6 +372,7 @@ std::uint32_t OffscreenTarget::pixel(int x, int y) {
 }
 
 bool OffscreenTarget::savePng(const char* path) {
+  canvas_->finishDrawing();
   SDL_RenderFlush(renderer_.get());
   png_image png;
   std::memset(&png, 0, sizeof png);
