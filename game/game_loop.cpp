@@ -59,7 +59,7 @@ void runStretch(Game& game) {
       playTickSounds(game);
     } else {
       // Nothing is due yet: give the processor back instead of spinning.
-      game.clock.idle();
+      game.clock.idleUntil(tickDueAt(game.lastTickTime));
     }
   }
 }

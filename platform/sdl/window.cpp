@@ -244,6 +244,16 @@ std::int32_t Window::SystemClock::milliSecs() {
 
 void Window::SystemClock::idle() { SDL_Delay(1); }
 
+void Window::SystemClock::idleUntil(std::int32_t due) {
+  // Waking a thousand times a second to find the tick not yet due costs more processor time than
+  // the ticks themselves. SDL's delay lasts at least as long as asked, so the tick is due on
+  // waking. A due time further off than a tick's spacing cannot be meant: then a millisecond.
+  const auto wait = static_cast<std::int32_t>(static_cast<std::uint32_t>(due) -
+                                              static_cast<std::uint32_t>(milliSecs()));
+  if (wait <= 0) return;
+  SDL_Delay(wait > std::int32_t(kTickSpacing) + 1 ? 1 : std::uint32_t(wait));
+}
+
 void reportFatal(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
   // SDL can show the box before its video is started (the data is looked for before the window

@@ -81,6 +81,7 @@ class Window {
    public:
     std::int32_t milliSecs() override;
     void idle() override;
+    void idleUntil(std::int32_t due) override;
   };
   // Starts SDL's video and ends it again after everything else of the window is gone.
   struct VideoSubsystem {
