@@ -1,7 +1,7 @@
 // One scan over the inner cells, in place: a diamond grown into a cell the scan has yet to reach
-// can multiply again in the same call, so chains run south and east. The scan asks the grid for
-// the next Diamond of the column each time, so it steps over empty ground without looking at it
-// and still meets a diamond grown just south of the one it is on.
+// can multiply again in the same call, so chains run south and east. The scan walks the grid's
+// Diamond bits of each column, reading them afresh after each diamond, so it steps over empty
+// ground without looking at it and still meets a diamond grown just south of the one it is on.
 #include "world/growth.h"
 
 #include "actors/heading.h"
@@ -42,11 +42,10 @@ void daytimeGrowth(Game& game) {
   int picks = 0;
   const int lastRow = game.mapHeight - 2;
   for (int i = 1; i <= game.mapWidth - 2; ++i) {
-    for (int j = game.tiles.nextDiamondInColumn(i, 1, lastRow); j >= 0;
-         j = game.tiles.nextDiamondInColumn(i, j + 1, lastRow)) {
+    game.tiles.forEachDiamondInColumn(i, 1, lastRow, [&](int j) {
       tryToMultiply(game, i, j);
       greedStage(game, i, j, picks);
-    }
+    });
   }
 }
 
