@@ -29,7 +29,12 @@ TextStream::TextStream(std::string_view path) : file_(nullptr, &std::fclose) {
 TextStream::TextStream(InMemory memory) : file_(nullptr, &std::fclose), memory_(memory.bytes) {}
 
 int TextStream::nextByte() {
-  if (file_) return std::getc(file_.get());
+  if (memoryOffset_ == memory_.size() && file_) {
+    block_.resize(4096);
+    block_.resize(std::fread(block_.data(), 1, block_.size(), file_.get()));
+    memory_ = block_;
+    memoryOffset_ = 0;
+  }
   return memoryOffset_ < memory_.size() ? static_cast<unsigned char>(memory_[memoryOffset_++])
                                         : EOF;
 }
@@ -43,11 +48,6 @@ std::string TextStream::readLine(std::size_t keep) {
 }
 
 bool TextStream::failed() const { return file_ && std::ferror(file_.get()) != 0; }
-
-std::string_view mid(std::string_view text, int position, int count) {
-  if (position < 1 || count <= 0 || static_cast<std::size_t>(position) > text.size()) return {};
-  return text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(count));
-}
 
 namespace {
 int digitValue(char c) {

@@ -1,5 +1,5 @@
-// Reading text files a line at a time, byte by byte, and the small string helpers the map reader
-// uses.
+// Reading text files a line at a time, byte by byte, and the string-to-integer conversion the map
+// reader uses.
 #pragma once
 
 #include <cstdio>
@@ -34,13 +34,12 @@ class TextStream {
   int nextByte();
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  // A file is read a block at a time into `block_`, and its bytes are taken from there like bytes
+  // in memory: a call into the C library for every byte cost more than the rest of reading a map.
+  std::string block_;
   std::string_view memory_;
   std::size_t memoryOffset_ = 0;
 };
-
-// The part of `text` from the 1-based `position` with at most `count` characters; "" when the
-// position lies beyond the end. A view into `text`, so taking one character costs nothing.
-std::string_view mid(std::string_view text, int position, int count);
 
 // Leading blanks skipped, an optional sign, then decimal digits up to the first other character
 // ("%" selects binary digits, "$" hexadecimal); no digits gives 0.
