@@ -47,25 +47,34 @@ std::array<InkedGlyph, 256> inkedGlyphs() {
 
 }  // namespace
 
-void drawGlyph(MemoryFrame& frame, unsigned char code, int x, int y, int scale, std::uint32_t ink) {
+void drawGlyph(MemoryFrame& frame, unsigned char code, int x, int y, int scale, std::uint32_t ink,
+               const SDL_Rect& clip) {
   static const std::array<InkedGlyph, 256> glyphs = inkedGlyphs();
   const InkedGlyph& inked = glyphs[code];
   std::uint32_t* const pixels = frame.pixels();
   if (!pixels || !inked.glyph) return;
   const int pitch = frame.pitch();
+  const int width = font::kGlyphWidth * scale;
+  const bool whole = x >= clip.x && x + width <= clip.x + clip.w && y >= clip.y &&
+                     y + font::kGlyphHeight * scale <= clip.y + clip.h;
   for (int row = inked.first; row < inked.end; ++row) {
     const std::uint8_t bits = (*inked.glyph)[std::size_t(row)];
     if (bits == 0) continue;
     const std::array<std::uint32_t, 8>& masks = kRowMasks[bits];
-    std::uint32_t* line = pixels + std::ptrdiff_t(y + row * scale) * pitch + x;
-    if (scale == 1) {
-      inkMasked(line, ink, masks.data(), 8);
+    if (whole && scale == 1) {
+      inkMasked(pixels + std::ptrdiff_t(y + row) * pitch + x, ink, masks.data(), 8);
       continue;
     }
-    for (int copy = 0; copy < scale; ++copy, line += pitch) {
+    // A font pixel at a time, as far as it lies inside the clip.
+    const int top = std::max(y + row * scale, clip.y);
+    const int bottom = std::min(y + (row + 1) * scale, clip.y + clip.h);
+    for (int line = top; line < bottom; ++line) {
+      std::uint32_t* const target = pixels + std::ptrdiff_t(line) * pitch;
       for (int column = 0; column < 8; ++column) {
         if (!masks[std::size_t(column)]) continue;
-        std::fill_n(line + column * scale, scale, ink);
+        const int left = std::max(x + column * scale, clip.x);
+        const int right = std::min(x + (column + 1) * scale, clip.x + clip.w);
+        if (left < right) std::fill(target + left, target + right, ink);
       }
     }
   }

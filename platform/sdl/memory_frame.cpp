@@ -62,20 +62,15 @@ void MemoryFrame::unlock() {
 
 std::uint32_t* MemoryFrame::preparePixels() {
   if (!lock()) return nullptr;
-  if (clearPending_) {
-    clearPending_ = false;
-    fresh_ = false;
-    fill({0, 0, width_, height_}, packing_.opaque(0, 0, 0));
-  } else if (fresh_) {
+  if (fresh_) {
     fresh_ = false;
     takeBack({0, 0, width_, height_});
   }
-  published_ = false;
   return pixels_;
 }
 
 void MemoryFrame::fill(const SDL_Rect& area, std::uint32_t pixel) {
-  if (area.w <= 0 || area.h <= 0) return;
+  if (area.w <= 0 || area.h <= 0 || !pixels()) return;
   // The first row pixel by pixel, the others as copies of it: copying is the faster loop.
   std::uint32_t* const first = pixels_ + std::ptrdiff_t(area.y) * pitch_ + area.x;
   std::fill_n(first, area.w, pixel);
@@ -94,13 +89,6 @@ void MemoryFrame::publish(const SDL_Rect& area) {
   if (!pixels()) return;
   unlock();
   SDL_RenderCopy(renderer_, texture_.get(), &area, &area);
-}
-
-void MemoryFrame::publishAll() {
-  // A frame never drawn on is what the target shows already.
-  if (published_ || (fresh_ && !clearPending_)) return;
-  publish({0, 0, width_, height_});
-  published_ = true;
 }
 
 void MemoryFrame::takeBack(const SDL_Rect& area) {

@@ -43,16 +43,9 @@ class MemoryFrame {
 
   // The frame's pixels, up to date and ready to be drawn on: row y starts at
   // pixels() + y * pitch(). None when SDL cannot give the texture or the format does not suit.
-  std::uint32_t* pixels() {
-    if (!pixels_ || clearPending_ || fresh_) return preparePixels();
-    published_ = false;
-    return pixels_;
-  }
+  std::uint32_t* pixels() { return pixels_ && !fresh_ ? pixels_ : preparePixels(); }
   int pitch() const { return pitch_; }
 
-  // Makes the frame black; the pixels are written when next needed, so clearing a frame again
-  // and again without drawing on it costs nothing.
-  void clear() { clearPending_ = true; }
   // Fills `area`, which lies inside the frame, with `pixel`.
   void fill(const SDL_Rect& area, std::uint32_t pixel);
 
@@ -60,8 +53,6 @@ class MemoryFrame {
   SDL_Texture* texture();
   // Copies `area` of the frame onto the renderer's target, for SDL to draw over it or to show it.
   void publish(const SDL_Rect& area);
-  // Copies the whole frame onto the target, unless the target holds it already.
-  void publishAll();
   // Reads `area` of the target back into the frame, after SDL drew on it there.
   void takeBack(const SDL_Rect& area);
   // Forgets what the frame holds: the next drawing starts from what the target shows.
@@ -81,8 +72,6 @@ class MemoryFrame {
   std::uint32_t* pixels_ = nullptr;  // while locked
   int pitch_ = 0;
   bool fresh_ = true;  // the frame holds nothing yet: the target's pixels come first
-  bool clearPending_ = false;
-  bool published_ = false;  // the target shows the frame as it is
 };
 
 }  // namespace zw

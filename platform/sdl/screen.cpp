@@ -112,13 +112,34 @@ void Screen::outputSize(int* width, int* height) {
 void Screen::show(bool atRefresh) {
   if (hidden_) return;
   // A frame drawn in memory is shown from there, without a copy into the picture first.
-  SDL_Texture* picture = canvas_->frameTexture();
-  if (!picture) picture = picture_.get();
+  SDL_Texture* const frame = canvas_->frameTexture();
+  SDL_Texture* const picture = frame ? frame : picture_.get();
   int outputWidth = 0, outputHeight = 0;
   outputSize(&outputWidth, &outputHeight);
   const ScreenFit fit = fitScreen(outputWidth, outputHeight, width_, height_);
   int factor = fit.factor;
   if (maxTextureSide_ > 0) factor = std::max(1, std::min(factor, maxTextureSide_ / width_));
+  const bool sameSize = fit.width == width_ * factor && fit.height == height_ * factor;
+
+  // While the output still shows the last frame, pixel for pixel, only what changed since is
+  // copied, and an unchanged frame is not presented again.
+  const ChangedAreas* changes = canvas_->frameChanges();
+  const bool held =
+      outputHeld_ && fit == heldFit_ && outputWidth == heldWidth_ && outputHeight == heldHeight_;
+  if (changes && !changes->all() && held && factor == 1 && sameSize) {
+    if (!changes->empty()) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      for (const SDL_Rect& area : changes->rects()) {
+        const SDL_Rect where{fit.x + area.x, fit.y + area.y, area.w, area.h};
+        SDL_RenderCopy(renderer_, picture, &area, &where);
+      }
+      setVsync(atRefresh);
+      SDL_RenderPresent(renderer_);
+      SDL_SetRenderTarget(renderer_, picture_.get());
+    }
+    canvas_->frameShown();
+    return;
+  }
 
   SDL_Texture* shown = picture;
   if (factor > 1) {
@@ -129,7 +150,6 @@ void Screen::show(bool atRefresh) {
     SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
   }
   // The rest of the way is smooth; a copy at its own size needs no smoothing.
-  const bool sameSize = fit.width == width_ * factor && fit.height == height_ * factor;
   SDL_SetTextureScaleMode(shown, sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetRenderTarget(renderer_, nullptr);
   // Only bars need clearing: where the picture lands, it covers every pixel.
@@ -142,6 +162,11 @@ void Screen::show(bool atRefresh) {
   setVsync(atRefresh);
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, picture_.get());
+  canvas_->frameShown();
+  outputHeld_ = true;
+  heldFit_ = fit;
+  heldWidth_ = outputWidth;
+  heldHeight_ = outputHeight;
 }
 
 std::uint32_t Screen::shownPixel(int x, int y) {

@@ -1,24 +1,23 @@
 // Drawing over an SDL renderer. Each cell of an image becomes a texture of its own when first
-// drawn. In memory, each call is drawn by our own code where that gives SDL's pixels exactly, and
-// by SDL on that part of the frame otherwise.
+// drawn. In memory, the calls go to the frame drawing, which has SDL draw what it cannot.
 #include "platform/sdl/sdl_canvas.h"
 
 #include <png.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/resource_error.h"
-#include "platform/sdl/frame_text.h"
 
 namespace zw {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height, Uint32 format)
-    : renderer_(renderer), width_(width), height_(height), frame_(renderer, format, width, height) {
+    : renderer_(renderer),
+      width_(width),
+      height_(height),
+      frame_(renderer, format, width, height, *this) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // A graphics card copies a whole layer with the tint for next to nothing. The software
   // renderer spends its time on SDL's work around each call and on blending pixel by pixel,
@@ -34,12 +33,98 @@ void SdlCanvas::setDrawing(Drawing way) {
   finishDrawing();
   // The frame starts again from what the target shows; without a frame, SDL draws everything.
   frame_.forget();
-  if (way == Drawing::InMemory && !frame_.pixels()) way = Drawing::BySdl;
+  if (way == Drawing::InMemory && !frame_.usable()) way = Drawing::BySdl;
   drawing_ = way;
 }
 
 void SdlCanvas::finishDrawing() {
-  if (drawing_ == Drawing::InMemory) frame_.publishAll();
+  if (drawing_ == Drawing::InMemory) frame_.publish();
+}
+
+SDL_Texture* SdlCanvas::frameTexture() {
+  return drawing_ == Drawing::InMemory ? frame_.texture() : nullptr;
+}
+
+const ChangedAreas* SdlCanvas::frameChanges() const {
+  return drawing_ == Drawing::InMemory ? &frame_.changedSinceShown() : nullptr;
+}
+
+void SdlCanvas::frameShown() { frame_.shown(); }
+
+FrameCall SdlCanvas::callOf(FrameCall::Kind kind, float x, float y, float width,
+                            float height) const {
+  FrameCall call;
+  call.kind = kind;
+  call.color = drawColor();
+  call.alpha = alpha();
+  call.scaleX = scaleX();
+  call.scaleY = scaleY();
+  call.x = x;
+  call.y = y;
+  call.width = width;
+  call.height = height;
+  return call;
+}
+
+class SdlCanvas::StateOfCall {
+ public:
+  StateOfCall(SdlCanvas& canvas, const FrameCall& call)
+      : canvas_(canvas),
+        color_(canvas.getColor()),
+        alpha_(canvas.alpha()),
+        scaleX_(canvas.scaleX()),
+        scaleY_(canvas.scaleY()) {
+    canvas.setColor(call.color.red, call.color.green, call.color.blue);
+    canvas.setAlpha(call.alpha);
+    canvas.setScale(call.scaleX, call.scaleY);
+    canvas.drawingForFrame_ = true;
+  }
+  ~StateOfCall() {
+    canvas_.setColor(color_.red, color_.green, color_.blue);
+    canvas_.setAlpha(alpha_);
+    canvas_.setScale(scaleX_, scaleY_);
+    canvas_.drawingForFrame_ = false;
+  }
+  StateOfCall(const StateOfCall&) = delete;
+  StateOfCall& operator=(const StateOfCall&) = delete;
+
+ private:
+  SdlCanvas& canvas_;
+  Rgb color_;
+  float alpha_;
+  float scaleX_;
+  float scaleY_;
+};
+
+void SdlCanvas::drawCall(const FrameCall& call, std::string_view text) {
+  const StateOfCall state(*this, call);
+  switch (call.kind) {
+    case FrameCall::Kind::Clear:
+      cls();
+      return;
+    case FrameCall::Kind::Rect:
+      sdlRect(call.x, call.y, call.width, call.height);
+      return;
+    case FrameCall::Kind::Image:
+      sdlImageRect(*call.image, call.x, call.y, call.width, call.height, call.cell);
+      return;
+    case FrameCall::Kind::Text:
+      sdlText(text, call.x, call.y);
+      return;
+  }
+}
+
+void SdlCanvas::drawLayer(const TileLayer& layer, const TileWindow& window,
+                          const FrameCall& state) {
+  const StateOfCall calls(*this, state);
+  Canvas::drawTileLayer(layer, window);
+}
+
+SDL_Texture* SdlCanvas::cellTexture(const FrameCall& call) {
+  const StateOfCall state(*this, call);
+  SDL_Texture* texture = cellTexture(*call.image, call.cell);
+  if (texture) applyState(texture);
+  return texture;
 }
 
 void SdlCanvas::cls() {
@@ -56,42 +141,12 @@ void SdlCanvas::flip() {
   SDL_RenderPresent(renderer_);
 }
 
-template <typename Draw>
-void SdlCanvas::drawBySdl(float left, float top, float right, float bottom, Draw draw) {
-  if (!inMemory()) {
-    draw();
-    return;
-  }
-  // A pixel beyond each side, for SDL's rounding and for rectangles it widens to one pixel.
-  const int x0 = std::max(0, int(std::floor(std::min(left, right))) - 1);
-  const int y0 = std::max(0, int(std::floor(std::min(top, bottom))) - 1);
-  const int x1 = std::min(width_, int(std::ceil(std::max(left, right))) + 2);
-  const int y1 = std::min(height_, int(std::ceil(std::max(top, bottom))) + 2);
-  if (x0 >= x1 || y0 >= y1) return;  // nothing of it lands in the frame
-  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
-  frame_.publish(area);
-  drawingForFrame_ = true;
-  draw();
-  drawingForFrame_ = false;
-  frame_.takeBack(area);
-}
-
 void SdlCanvas::drawRect(float x, float y, float width, float height) {
-  const float w = width * scaleX(), h = height * scaleY();
-  if (inMemory() && alpha8() == 255 && int(w) >= 1 && int(h) >= 1) {
-    // SDL fills whole pixels from the corner's truncated coordinates; opaque, it blends to the
-    // colour itself.
-    const SDL_Rect rect{int(x), int(y), int(w), int(h)};
-    const SDL_Rect frame{0, 0, width_, height_};
-    SDL_Rect inside;
-    if (SDL_IntersectRect(&rect, &frame, &inside) && frame_.pixels()) {
-      const Rgb c = drawColor();
-      frame_.fill(inside,
-                  frame_.packing().opaque(unsigned(c.red), unsigned(c.green), unsigned(c.blue)));
-    }
+  if (inMemory()) {
+    frame_.draw(callOf(FrameCall::Kind::Rect, x, y, width, height));
     return;
   }
-  drawBySdl(x, y, x + w, y + h, [&] { sdlRect(x, y, width, height); });
+  sdlRect(x, y, width, height);
 }
 
 void SdlCanvas::sdlRect(float x, float y, float width, float height) {
@@ -137,32 +192,14 @@ void SdlCanvas::drawImage(const Image& image, float x, float y, int cell) {
 void SdlCanvas::drawImageRect(const Image& image, float x, float y, float width, float height,
                               int cell) {
   if (!image.hasCell(cell)) return;
-  if (inMemory() && cellInMemory(image, x, y, width, height, cell)) return;
-  drawBySdl(x, y, x + width * scaleX(), y + height * scaleY(),
-            [&] { sdlImageRect(image, x, y, width, height, cell); });
-}
-
-bool SdlCanvas::cellInMemory(const Image& image, float x, float y, float width, float height,
-                             int cell) {
-  // SDL copies to whole pixels from the truncated corner and size; a cell copied at its own
-  // size is not stretched.
-  const int left = int(x), top = int(y);
-  const int w = int(width * scaleX()), h = int(height * scaleY());
-  if (alpha8() == 0) return true;  // every way SDL blends leaves the target as it is
-  if (alpha8() != 255 || w <= 0 || h <= 0) return false;
-  const TintedCell* tinted = nullptr;
-  if (w == image.cellWidth() && h == image.cellHeight()) {
-    tinted = tintedCells_.find(image, cell, drawColor());
-  } else if (left >= 0 && top >= 0 && left + w <= width_ && top + h <= height_) {
-    // Stretched wholly inside the frame: as SDL stretches it anywhere.
-    SDL_Texture* texture = cellTexture(image, cell);
-    if (!texture) return false;
-    applyState(texture);
-    tinted = stretchedCells_.find(image, cell, texture, w, h, drawColor());
+  if (inMemory()) {
+    FrameCall call = callOf(FrameCall::Kind::Image, x, y, width, height);
+    call.image = &image;
+    call.cell = cell;
+    frame_.draw(call);
+    return;
   }
-  if (!tinted) return false;
-  drawTintedCell(frame_, *tinted, left, top);
-  return true;
+  sdlImageRect(image, x, y, width, height, cell);
 }
 
 void SdlCanvas::sdlImageRect(const Image& image, float x, float y, float width, float height,
@@ -228,25 +265,16 @@ SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, in
 }
 
 void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
+  if (inMemory()) {
+    frame_.drawLayer(layer, window, callOf(FrameCall::Kind::Clear, 0, 0, 0, 0));
+    return;
+  }
   const TileWindow tiles = insideGrid(window, layer);
   if (tiles.firstColumn >= tiles.endColumn || tiles.firstRow >= tiles.endRow) return;
   // A stretched tile covers more than its own square, and cells of another size than the
   // tiles would overlap or leave gaps; then only drawing each one will do.
   const bool cellsFitTiles = unscaled() && layer.sheet->cellWidth() == layer.cellSize &&
                              layer.sheet->cellHeight() == layer.cellSize;
-  if (inMemory()) {
-    if (alpha8() == 0) return;  // no tile would change a pixel
-    if (cellsFitTiles && alpha8() == 255 && tintedLayer_.draw(layer, tiles, drawColor())) return;
-    const int size = layer.cellSize;
-    const float left = float(window.left + size * tiles.firstColumn);
-    const float top = float(window.top + size * tiles.firstRow);
-    const float right = float(window.left + size * (tiles.endColumn - 1)) +
-                        float(layer.sheet->cellWidth()) * scaleX();
-    const float bottom =
-        float(window.top + size * (tiles.endRow - 1)) + float(layer.sheet->cellHeight()) * scaleY();
-    drawBySdl(left, top, right, bottom, [&] { Canvas::drawTileLayer(layer, window); });
-    return;
-  }
   if (drawing_ == Drawing::GridPicture && cellsFitTiles && drawLayerPicture(layer, window, tiles)) {
     return;
   }
@@ -297,35 +325,11 @@ SDL_Texture* SdlCanvas::fontTexture() {
 }
 
 void SdlCanvas::drawText(std::string_view text, float x, float y) {
-  const float advance = font::kGlyphWidth * scaleX();
-  const auto scale = int(scaleX());
-  // In memory: each glyph at a whole scale, opaque, wholly inside the frame; SDL draws the rest.
-  if (!inMemory() || alpha8() != 255 || scale < 1 || float(scale) != scaleX() ||
-      scaleY() != scaleX()) {
-    float length = 0;
-    for (char ch : text) length += font::glyph(static_cast<unsigned char>(ch)) ? advance : 0.0f;
-    drawBySdl(x, y, x + length, y + font::kGlyphHeight * scaleY(), [&] { sdlText(text, x, y); });
+  if (inMemory()) {
+    frame_.draw(callOf(FrameCall::Kind::Text, x, y, 0, 0), text);
     return;
   }
-  const Rgb c = drawColor();
-  const std::uint32_t ink =
-      frame_.packing().opaque(unsigned(c.red), unsigned(c.green), unsigned(c.blue));
-  const int width = font::kGlyphWidth * scale, height = font::kGlyphHeight * scale;
-  float pen = x;
-  for (char ch : text) {
-    const font::Glyph* glyph = font::glyph(static_cast<unsigned char>(ch));
-    // Bytes without a glyph are not drawn and take no space.
-    if (!glyph) continue;
-    // SDL draws from the truncated corner, as for any copy.
-    const int left = int(pen), top = int(y);
-    if (left >= 0 && top >= 0 && left + width <= width_ && top + height <= height_) {
-      drawGlyph(frame_, static_cast<unsigned char>(ch), left, top, scale, ink);
-    } else {
-      drawBySdl(pen, y, pen + advance, y + float(height),
-                [&] { sdlText(std::string_view(&ch, 1), pen, y); });
-    }
-    pen += advance;
-  }
+  sdlText(text, x, y);
 }
 
 void SdlCanvas::sdlText(std::string_view text, float x, float y) {

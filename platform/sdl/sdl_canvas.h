@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/sdl/memory_frame.h"
+#include "platform/sdl/changed_areas.h"
+#include "platform/sdl/frame_calls.h"
+#include "platform/sdl/frame_drawing.h"
 #include "platform/sdl/sdl_ptrs.h"
-#include "platform/sdl/stretched_cells.h"
-#include "platform/sdl/tinted_cells.h"
-#include "platform/sdl/tinted_tile_layer.h"
 
 namespace zw {
 
-class SdlCanvas : public Canvas {
+class SdlCanvas : public Canvas, private FrameDrawing::BySdl {
  public:
   // Draws with `renderer` onto its current target, `width` x `height` pixels of `format`; the
   // renderer must outlive the canvas.
@@ -41,9 +40,8 @@ class SdlCanvas : public Canvas {
     GridPicture,  // by SDL, but each layer is one texture of the whole grid, changed only where
                   // tiles change, copied with the tint as colour modulation: what suits a
                   // graphics card (the default there)
-    InMemory,     // the frame drawn in memory by our own code wherever that gives SDL's pixels
-                  // exactly, SDL drawing only the rest there, and shown through one streaming
-                  // texture: what suits the software renderer (the default there)
+    InMemory,     // the frame drawn in memory (platform/sdl/frame_drawing.h): what suits the
+                  // software renderer (the default there)
   };
   // Where a way cannot give the same pixels (a stretched or see-through layer, say), the layer is
   // drawn tile by tile; in memory, whatever cannot be drawn there exactly is drawn by SDL.
@@ -51,9 +49,11 @@ class SdlCanvas : public Canvas {
 
   // Brings the renderer's target up to date with everything drawn, for presenting or reading it.
   void finishDrawing();
-  // The frame drawn in memory as a texture, to be shown without bringing the target up to date
-  // first; none when the canvas does not draw in memory.
-  SDL_Texture* frameTexture() { return drawing_ == Drawing::InMemory ? frame_.texture() : nullptr; }
+  // In memory: the finished frame as a texture, to be shown without bringing the target up to
+  // date first, and the parts of it that changed since it was last shown; none otherwise.
+  SDL_Texture* frameTexture();
+  const ChangedAreas* frameChanges() const;
+  void frameShown();
   // The back buffer as RGBA bytes, row-major (for tests and screenshots).
   std::vector<std::uint8_t> readPixels();
   int width() const { return width_; }
@@ -77,14 +77,16 @@ class SdlCanvas : public Canvas {
   void sdlRect(float x, float y, float width, float height);
   void sdlImageRect(const Image& image, float x, float y, float width, float height, int cell);
   void sdlText(std::string_view text, float x, float y);
-  // Whether this call is drawn in memory: it is not when SDL draws it for the frame.
+  // Whether calls go to the frame in memory: they do not while SDL draws one for it.
   bool inMemory() const { return drawing_ == Drawing::InMemory && !drawingForFrame_; }
-  // Has SDL draw on the frame where it lies in `area` (generously around what `draw` draws):
-  // the area goes to the target, SDL draws there, and the area comes back.
-  template <typename Draw>
-  void drawBySdl(float left, float top, float right, float bottom, Draw draw);
-  // Draws a stretched or unstretched cell in memory, if that gives SDL's pixels; false if not.
-  bool cellInMemory(const Image& image, float x, float y, float width, float height, int cell);
+  // A call of `kind` in the canvas's drawing state.
+  FrameCall callOf(FrameCall::Kind kind, float x, float y, float width, float height) const;
+  // FrameDrawing::BySdl: SDL draws a call for the frame, in the call's state.
+  void drawCall(const FrameCall& call, std::string_view text) override;
+  void drawLayer(const TileLayer& layer, const TileWindow& window, const FrameCall& state) override;
+  SDL_Texture* cellTexture(const FrameCall& call) override;
+  // Gives the canvas a call's drawing state while it lives, and its own back afterwards.
+  class StateOfCall;
 
   SDL_Renderer* renderer_;
   int width_;
@@ -109,12 +111,9 @@ class SdlCanvas : public Canvas {
   };
   std::vector<LayerPicture> layers_;
   std::vector<std::uint8_t> clearTile_;  // transparent pixels for a tile that shows nothing
-  MemoryFrame frame_;
-  TintedCells tintedCells_{frame_.packing()};
-  StretchedCells stretchedCells_{renderer_, frame_.packing()};
-  TintedTileLayer tintedLayer_{frame_, tintedCells_};
+  FrameDrawing frame_;
   Drawing drawing_ = Drawing::BySdl;
-  bool drawingForFrame_ = false;  // SDL is drawing a call on the frame's behalf
+  bool drawingForFrame_ = false;  // SDL is drawing a call for the frame in memory
 };
 
 // A headless drawing target: an SDL software renderer on a memory surface. Needs no video

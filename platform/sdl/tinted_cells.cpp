@@ -130,9 +130,10 @@ void copyCellPart(std::uint32_t* target, int pitch, const TintedCell& cell, int 
   for (int row = top; row < bottom; ++row, target += pitch) copyRow(target, cell, row, from, to);
 }
 
-void drawTintedCell(MemoryFrame& frame, const TintedCell& cell, int x, int y) {
-  const int from = std::max(0, -x), to = std::min(cell.width, frame.width() - x);
-  const int top = std::max(0, -y), bottom = std::min(cell.height, frame.height() - y);
+void drawTintedCell(MemoryFrame& frame, const TintedCell& cell, int x, int y,
+                    const SDL_Rect& clip) {
+  const int from = std::max(0, clip.x - x), to = std::min(cell.width, clip.x + clip.w - x);
+  const int top = std::max(0, clip.y - y), bottom = std::min(cell.height, clip.y + clip.h - y);
   if (from >= to || top >= bottom) return;
   std::uint32_t* pixels = frame.pixels();
   if (!pixels) return;

@@ -57,7 +57,7 @@ void copyCellPart(std::uint32_t* target, int pitch, const TintedCell& cell, int 
                   int from, int to);
 
 // Copies the opaque pixels of `cell` with its top-left corner at (x, y) into `frame`, as far
-// as they land inside it.
-void drawTintedCell(MemoryFrame& frame, const TintedCell& cell, int x, int y);
+// as they land inside `clip`, which lies inside the frame.
+void drawTintedCell(MemoryFrame& frame, const TintedCell& cell, int x, int y, const SDL_Rect& clip);
 
 }  // namespace zw

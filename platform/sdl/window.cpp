@@ -139,6 +139,7 @@ void Window::setIcon(const Image& image, int cell) {
 
 void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  screen_->repaint();
 }
 
 bool Window::fullscreen() const {
@@ -151,7 +152,10 @@ void Window::size(int* width, int* height) const {
 
 void Window::pixelSize(int* width, int* height) const { screen_->outputSize(width, height); }
 
-void Window::resize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }
+void Window::resize(int width, int height) {
+  SDL_SetWindowSize(window_.get(), width, height);
+  screen_->repaint();
+}
 
 void Window::keyEvent(const SDL_Event& event) {
   const SDL_KeyboardEvent& key = event.key;
@@ -191,9 +195,15 @@ void Window::windowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       followDisplay();
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Each frame fits the window as it is then; the next is shown whole.
+      screen_->repaint();
+      break;
     default:
       // Requests to close the window are ignored on purpose: only Escape on the title screen
-      // ends the game. A new size needs nothing: each frame fits the window as it is then.
+      // ends the game.
       break;
   }
 }
@@ -203,8 +213,25 @@ void Window::setTitle(const std::string& title) {
 }
 
 void Window::pumpEvents() {
+  SDL_PumpEvents();
+  lastPumped_ = SDL_GetTicks64();
+  takeEvents();
+}
+
+void Window::pumpEventsForKeys() {
+  // Asking the display and the gamepads for new events costs system calls, and the game asks
+  // about keys several times a pass: they are asked at most once a millisecond. Events already
+  // read, and those SDL has been handed, are taken at every call.
+  if (SDL_GetTicks64() != lastPumped_) {
+    pumpEvents();
+  } else {
+    takeEvents();
+  }
+}
+
+void Window::takeEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -222,12 +249,12 @@ void Window::pumpEvents() {
 }
 
 bool Window::WindowKeyboard::keyDown(Key key) {
-  window_.pumpEvents();
+  window_.pumpEventsForKeys();
   return window_.keys_.down(key);
 }
 
 int Window::WindowKeyboard::keyHit(Key key) {
-  window_.pumpEvents();
+  window_.pumpEventsForKeys();
   return window_.keys_.takeHits(key);
 }
 
