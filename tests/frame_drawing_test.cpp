@@ -30,7 +30,7 @@ using Drawing = SdlCanvas::Drawing;
 // Cells of 8 x 8: 0 opaque in a pattern, 1 opaque but for a clear corner, 2 with a half-clear
 // edge, 3 clear.
 Image patternSheet(int shade) {
-  std::vector<std::uint8_t> pixels(32 * 8 * 4);
+  std::vector<std::uint8_t> pixels(std::size_t(32) * 8 * 4);
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 32; ++x) {
       const int cell = x / 8, cx = x % 8;
@@ -309,14 +309,18 @@ class ShownFrames : public ::testing::Test {
   bool showsThePicture() {
     const std::vector<std::uint8_t> picture = screen_.canvas().readPixels();
     for (int y = 0; y < 120; ++y) {
-      const auto* row = static_cast<const std::uint8_t*>(output_->pixels) + y * output_->pitch;
-      if (std::memcmp(row, &picture[std::size_t(y) * 160 * 4], 160 * 4) != 0) return false;
+      const auto* row =
+          static_cast<const std::uint8_t*>(output_->pixels) + std::ptrdiff_t(y) * output_->pitch;
+      if (std::memcmp(row, &picture[std::size_t(y) * 160 * 4], std::size_t(160) * 4) != 0) {
+        return false;
+      }
     }
     return true;
   }
   void spoil() { SDL_FillRect(output_.get(), nullptr, SDL_MapRGBA(output_->format, 1, 2, 3, 255)); }
   std::uint32_t shown(int x, int y) {
-    const auto* p = static_cast<const std::uint8_t*>(output_->pixels) + y * output_->pitch + x * 4;
+    const auto* p = static_cast<const std::uint8_t*>(output_->pixels) +
+                    std::ptrdiff_t(y) * output_->pitch + std::ptrdiff_t(x) * 4;
     return rgba(p[0], p[1], p[2], p[3]);
   }
 
