@@ -1,12 +1,14 @@
-// A whole 600 x 600 frame on the software renderer, with the map's layers drawn each way the SDL
-// canvas knows, side by side.
+// A whole 600 x 600 frame on the software renderer, drawn each way the SDL canvas knows, side by
+// side; and a pass of the title screen as the game's screen draws and shows it.
 #include <benchmark/benchmark.h>
 
 #include "allocation_count.h"
 #include "game/game_loop.h"
 #include "state/game_state.h"
 #include "game/startup.h"
+#include "game/app.h"
 #include "game/title_screen.h"
+#include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace zw::bench {
@@ -15,8 +17,8 @@ namespace {
 // Normal on the shipped map and sheets, the view in the middle of the map so that the whole
 // screen shows map.
 struct FrameGame {
-  explicit FrameGame(SdlCanvas::LayerDrawing way) {
-    target.canvas().setLayerDrawing(way);
+  explicit FrameGame(SdlCanvas::Drawing way) {
+    target.canvas().setDrawing(way);
     game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
     startUp(game, sheets);
     startNewGame(game, 7);
@@ -33,9 +35,9 @@ struct FrameGame {
   Game game{{target.canvas(), keyboard, clock, random, sound}};
 };
 
-// Arg: how the map's layers are drawn.
+// Arg: how the frame is drawn.
 void BM_Frame(benchmark::State& state) {
-  const auto way = SdlCanvas::LayerDrawing(state.range(0));
+  const auto way = SdlCanvas::Drawing(state.range(0));
   FrameGame frame(way);
   AllocationCounter counter(frame.game);
   for (auto _ : state) {
@@ -43,16 +45,40 @@ void BM_Frame(benchmark::State& state) {
     runTick(frame.game);
   }
   counter.report(state);
-  state.SetLabel(way == SdlCanvas::LayerDrawing::TileByTile    ? "tile by tile"
-                 : way == SdlCanvas::LayerDrawing::GridPicture ? "grid picture tinted by SDL"
-                                                               : "tinted cells (the default)");
+  state.SetLabel(way == SdlCanvas::Drawing::BySdl         ? "by SDL, tile by tile"
+                 : way == SdlCanvas::Drawing::GridPicture ? "grid picture tinted by SDL"
+                                                          : "in memory (the default)");
 }
 BENCHMARK(BM_Frame)
-    ->ArgName("layers")
-    ->Arg(int(SdlCanvas::LayerDrawing::TintedCells))
-    ->Arg(int(SdlCanvas::LayerDrawing::GridPicture))
-    ->Arg(int(SdlCanvas::LayerDrawing::TileByTile))
+    ->ArgName("drawing")
+    ->Arg(int(SdlCanvas::Drawing::InMemory))
+    ->Arg(int(SdlCanvas::Drawing::GridPicture))
+    ->Arg(int(SdlCanvas::Drawing::BySdl))
     ->Unit(benchmark::kMicrosecond);
+
+// The title screen as a player first sees it (nothing pressed, no game paused) and as the game
+// shows it: drawn into the screen's picture and presented on an output of the picture's size.
+// The screen waits out the display's refresh after each pass; at 1000 Hz that is a millisecond.
+void BM_TitleFrame(benchmark::State& state) {
+  SdlSurfacePtr output(SDL_CreateRGBSurfaceWithFormat(0, Game::screenWidth, Game::screenHeight, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+  SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(output.get()));
+  Screen screen(renderer.get(), Game::screenWidth, Game::screenHeight);
+  screen.setRefreshRate(1000);
+  ScriptedKeyboard keyboard;
+  ScriptedClock clock;
+  GameRandom random;
+  SilentSound sound;
+  const SpriteSheets sheets = loadSpriteSheets(ZW_SOURCE_DIR "/res");
+  Game game{{screen.canvas(), keyboard, clock, random, sound}};
+  game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
+  startUp(game, sheets);
+  App app(game);
+  AllocationCounter counter(game);
+  for (auto _ : state) app.step();
+  counter.report(state);
+}
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zw::bench

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release) and prints one table: the CPU time of every benchmark with its
-# allocation counts, then the side-by-side ratios the performance targets are stated in.
+# allocation counts, then the side-by-side ratios the performance targets are stated in, then the
+# instructions of a game frame, a title screen frame and a tick at Normal as callgrind counts them
+# (skipped without valgrind, or with ZW_COUNTS=0; they take a few minutes).
 # Arguments go to the benchmark binary, e.g. --benchmark_filter=BM_Tick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
-cmake --build --preset release --target zwackel_bench >/dev/null
+cmake --build --preset release --target zwackel_bench zwackel-sim >/dev/null
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 build/bench/zwackel_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, '
   function unquote(s) { gsub(/"/, "", s); return s }
@@ -43,6 +45,36 @@ build/bench/zwackel_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, '
     for (s = 1; s <= 5; s++)
       ratio("interaction pass, " sizes[s] " villagers", "BM_InteractActors/brute:1/persons:" sizes[s],
             "BM_InteractActors/brute:0/persons:" sizes[s])
-    ratio("frame on the software renderer, tinted cells", "BM_Frame/layers:0", "BM_Frame/layers:2")
-    ratio("frame on the software renderer, grid picture", "BM_Frame/layers:0", "BM_Frame/layers:1")
+    ratio("frame on the software renderer, in memory", "BM_Frame/drawing:0", "BM_Frame/drawing:2")
+    ratio("frame on the software renderer, grid picture", "BM_Frame/drawing:0", "BM_Frame/drawing:1")
   }'
+
+[ "${ZW_COUNTS:-1}" != 0 ] && command -v valgrind >/dev/null || exit 0
+counts=$(mktemp -d)
+trap 'rm -rf "$counts"' EXIT
+# The instructions callgrind counted in FILE, and how often FUNCTION was called: the calls listed
+# above the line that names FUNCTION itself in the callers' tree.
+total() { callgrind_annotate "$1" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'; }
+calls() {
+  callgrind_annotate --threshold=100 --tree=caller "$1" | awk -v f="$2" '
+    /^ *$/ { n = 0; next }
+    /<.*\([0-9,]+x\)/ { match($0, /\([0-9,]+x\)/); c = substr($0, RSTART + 1, RLENGTH - 3)
+                         gsub(",", "", c); n += c; next }
+    /\*/ && index($0, f) { print n; exit }'
+}
+# Instructions per call of FUNCTION while the benchmark FILTER runs.
+per_call() {
+  local out="$counts/${1//[^A-Za-z0-9]/_}.out"
+  SDL_VIDEODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file="$out" \
+    --collect-atstart=no "--toggle-collect=$2" build/bench/zwackel_bench \
+    --benchmark_filter="$1" --benchmark_min_time=0.3 >/dev/null 2>&1
+  echo $(( $(total "$out") / $(calls "$out" "$2") ))
+}
+valgrind --tool=callgrind --callgrind-out-file="$counts/tick.out" \
+  build/zwackel-sim --quiet --ticks 1200 --seed 5 >/dev/null 2>&1
+echo
+echo "| instructions (callgrind) | count |"
+echo "|---|---:|"
+echo "| game frame, 600 x 600, in memory (BM_Frame/drawing:2, runTick) | $(per_call 'BM_Frame/drawing:2' 'zw::runTick(zw::Game&)') |"
+echo "| title screen frame, drawn and shown (BM_TitleFrame, App::step) | $(per_call BM_TitleFrame 'zw::App::step()') |"
+echo "| tick at Normal (zwackel-sim --ticks 1200 --seed 5, whole run / 1200) | $(( $(total "$counts/tick.out") / 1200 )) |"

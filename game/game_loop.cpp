@@ -51,7 +51,7 @@ GamePass gamePass(Game& game, RunObserver& observer) {
   muteKeyPressed(game, game.keyboard.keyHit(Key::M));
   if (!tickDue(game.lastTickTime, game.nowTime)) {
     // Nothing is due yet: give the processor back instead of spinning.
-    game.clock.idle();
+    game.clock.idleUntil(tickDueAt(game.lastTickTime));
     return GamePass::Waited;
   }
   game.lastTickTime = game.nowTime;

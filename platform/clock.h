@@ -12,10 +12,21 @@ class Clock {
   virtual std::int32_t milliSecs() = 0;
   // Called while the game waits for its next tick, so a real clock can give the processor back.
   virtual void idle() {}
+  // The same, knowing that the tick is due at `due` on this clock: a real clock may rest until
+  // then instead of waking every millisecond to ask again. Either way the caller asks again.
+  virtual void idleUntil(std::int32_t due) {
+    static_cast<void>(due);
+    idle();
+  }
 };
 
 // The game ticks once more than this many milliseconds have passed since the last tick.
 inline constexpr std::uint32_t kTickSpacing = 30;
+
+// The first reading at which tickDue(last, reading, spacing) holds.
+inline std::int32_t tickDueAt(std::int32_t last, std::uint32_t spacing = kTickSpacing) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(last) + spacing + 1);
+}
 
 // True when more than `spacing` milliseconds have passed from `last` to `now`. The difference
 // is taken modulo 2^32, so the test keeps working across the wrap of the counter.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace zw {
@@ -16,18 +17,23 @@ struct RandomDraw {
   double result;
 };
 
+class GameRandom;
+
 class Random {
  public:
   virtual ~Random() = default;
 
   // A whole number drawn uniformly from lo to hi, both included.
-  int rand(int lo, int hi);
+  inline int rand(int lo, int hi);
   // A real drawn uniformly from lo up to but excluding hi (lo when hi <= lo).
   double rnd(double lo, double hi);
   void seed(std::uint32_t seed) { reseed(seed); }
 
   // Every later draw is appended to `log` (none: stop recording).
-  void recordInto(std::vector<RandomDraw>* log) { log_ = log; }
+  void recordInto(std::vector<RandomDraw>* log) {
+    log_ = log;
+    drawsInline_ = ownDraws_ && !log_;
+  }
 
  protected:
   virtual int drawInt(int lo, int hi) = 0;
@@ -35,7 +41,15 @@ class Random {
   virtual void reseed(std::uint32_t seed) = 0;
 
  private:
+  friend class GameRandom;
+  int randThroughDrawInt(int lo, int hi);
+
   std::vector<RandomDraw>* log_ = nullptr;
+  // Set by the game's generator, whose draws rand() then makes itself while nothing records
+  // them: the growth of a day tick draws some 1,700 numbers, and a call through drawInt cost
+  // several times the drawing.
+  bool ownDraws_ = false;
+  bool drawsInline_ = false;
 };
 
 // The game's own generator (a 64-bit permuted congruential generator) with a fixed initial
@@ -48,15 +62,48 @@ class GameRandom : public Random {
   std::uint64_t state() const { return state_; }
   void restoreState(std::uint64_t state) { state_ = state; }
 
+  // What rand(lo, hi) returns; inline, so that a range known where it is called costs no
+  // division at all.
+  int drawInRange(int lo, int hi) {
+    if (hi < lo) std::swap(lo, hi);
+    const std::uint64_t span = static_cast<std::uint64_t>(std::int64_t(hi) - lo) + 1;
+    // The whole range of int: every output is used.
+    if (span > 0xFFFFFFFFu) return static_cast<int>(std::int64_t(lo) + next32());
+    // Rejection keeps every value equally likely: of the 2^32 outputs only the first
+    // span x floor(2^32 / span) are used, so that each value has as many. The output's quotient
+    // by the span tells whether it is one of those, and the remainder is the value. With a span
+    // known where this is inlined, the division is a multiplication.
+    const auto width = static_cast<std::uint32_t>(span);
+    const std::uint32_t lastUsable = std::uint32_t(0) - width;  // 2^32 - span
+    for (;;) {
+      const std::uint32_t r = next32();
+      const std::uint32_t multiple = r / width * width;  // the largest not above r
+      if (multiple <= lastUsable) return static_cast<int>(std::int64_t(lo) + (r - multiple));
+    }
+  }
+
  protected:
-  int drawInt(int lo, int hi) override;
-  double drawReal(double lo, double hi) override;
+  // Final: rand() draws the same numbers without calling it.
+  int drawInt(int lo, int hi) final { return drawInRange(lo, hi); }
+  double drawReal(double lo, double hi) final;
   void reseed(std::uint32_t seed) override;
 
  private:
-  std::uint32_t next32();
+  // A 64-bit permuted congruential generator's step and output.
+  std::uint32_t next32() {
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+  }
   std::uint64_t state_;
 };
+
+int Random::rand(int lo, int hi) {
+  if (drawsInline_) return static_cast<GameRandom*>(this)->drawInRange(lo, hi);
+  return randThroughDrawInt(lo, hi);
+}
 
 // Returns queued values in order, for tests that need exact draws. A queued integer answers
 // rand; a queued real answers rnd. With the queue empty it falls back to the game's generator.

@@ -59,11 +59,6 @@ std::string TextStream::readLine(std::size_t keep) {
 
 bool TextStream::failed() const { return file_ && std::ferror(file_.get()) != 0; }
 
-std::string_view mid(std::string_view text, int position, int count) {
-  if (position < 1 || count <= 0 || static_cast<std::size_t>(position) > text.size()) return {};
-  return text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(count));
-}
-
 namespace {
 int digitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -1,4 +1,4 @@
-// Reading text files a line at a time, through a buffer, and the small string helpers the map
+// Reading text files a line at a time, through a buffer, and the string-to-integer conversion the map
 // reader uses.
 #pragma once
 
@@ -39,10 +39,6 @@ class TextStream {
   std::vector<char> buffer_;  // a file's bytes arrive here a block at a time
   std::string_view unread_;   // what is left of the block, or of the bytes in memory
 };
-
-// The part of `text` from the 1-based `position` with at most `count` characters; "" when the
-// position lies beyond the end. A view into `text`, so taking one character costs nothing.
-std::string_view mid(std::string_view text, int position, int count);
 
 // Leading blanks skipped, an optional sign, then decimal digits up to the first other character
 // ("%" selects binary digits, "$" hexadecimal); no digits gives 0.

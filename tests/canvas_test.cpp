@@ -381,13 +381,13 @@ Image crispButOnePixelSheet() {
 // Codes below 0 show nothing, 4 asks for a cell the sheet does not have.
 int cellOfCode(int code) { return code < 0 ? -1 : code == 4 ? 20 : code % 3; }
 
-using LayerDrawing = SdlCanvas::LayerDrawing;
+using Drawing = SdlCanvas::Drawing;
 
-class TileLayerPixels : public ::testing::TestWithParam<LayerDrawing> {
+class TileLayerPixels : public ::testing::TestWithParam<Drawing> {
  protected:
   TileLayerPixels() {
-    fast.canvas().setLayerDrawing(GetParam());
-    tileByTile.canvas().setLayerDrawing(LayerDrawing::TileByTile);
+    fast.canvas().setDrawing(GetParam());
+    tileByTile.canvas().setDrawing(Drawing::BySdl);
     std::mt19937 pick(5);
     for (int& code : codes) code = int(pick() % 7) - 2;
   }
@@ -474,8 +474,8 @@ TEST_P(TileLayerPixels, GiveTheSamePixelsUnderEveryTint) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FasterWays, TileLayerPixels, testing::ValuesIn(test::kFasterLayerDrawings),
-                         [](const auto& way) { return test::layerDrawingName(way.param); });
+INSTANTIATE_TEST_SUITE_P(FasterWays, TileLayerPixels, testing::ValuesIn(test::kFasterDrawings),
+                         [](const auto& way) { return test::drawingName(way.param); });
 
 }  // namespace
 }  // namespace zw

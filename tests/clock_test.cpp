@@ -27,6 +27,14 @@ TEST_P(TickSpacing, NeedsMoreThan30Milliseconds) {
   EXPECT_EQ(tickDue(c.last, c.now), c.due) << c.last << " -> " << c.now;
 }
 
+// A clock told when the tick is due may rest until then: it must be the first reading that ticks.
+TEST_P(TickSpacing, TickDueAtIsTheFirstReadingThatTicks) {
+  const std::int32_t last = GetParam().last;
+  const std::int32_t due = tickDueAt(last);
+  EXPECT_TRUE(tickDue(last, due)) << last;
+  EXPECT_FALSE(tickDue(last, std::int32_t(std::uint32_t(due) - 1u))) << last;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TickSpacing,
     ::testing::Values(
@@ -68,6 +76,8 @@ TEST(ScriptedClockTest, StandsStillWithoutAStepAndIdlingMovesItOn) {
   clock.idle();
   clock.idle();
   EXPECT_EQ(clock.milliSecs(), 102);
+  clock.idleUntil(500);  // a scripted clock moves on as it does for idle, whatever is due
+  EXPECT_EQ(clock.milliSecs(), 103);
 }
 
 TEST(ScriptedClockTest, TicksEveryThirtyOneMillisecondsAcrossTheWrap) {

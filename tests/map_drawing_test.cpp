@@ -219,12 +219,12 @@ TEST_F(MapPixelTest, NightTintDarkensWallsDiamondsAndGroundAlike) {
 
 // A game on the real sheets drawn twice, by a canvas that draws its map layers a faster way and by
 // one that draws every tile: every frame must come out the same, pixel for pixel.
-using LayerDrawing = SdlCanvas::LayerDrawing;
+using Drawing = SdlCanvas::Drawing;
 
-class FasterMapFrames : public ::testing::TestWithParam<LayerDrawing> {
+class FasterMapFrames : public ::testing::TestWithParam<Drawing> {
  protected:
   struct Side {
-    explicit Side(LayerDrawing way) { target.canvas().setLayerDrawing(way); }
+    explicit Side(Drawing way) { target.canvas().setDrawing(way); }
     OffscreenTarget target{600, 600};
     ScriptedKeyboard keyboard;
     ScriptedClock clock;
@@ -265,7 +265,7 @@ class FasterMapFrames : public ::testing::TestWithParam<LayerDrawing> {
 
   SpriteSheets sheets = loadSpriteSheets(ZW_SOURCE_DIR "/res");
   Side fast{GetParam()};
-  Side tileByTile{LayerDrawing::TileByTile};
+  Side tileByTile{Drawing::BySdl};
 };
 
 TEST_P(FasterMapFrames, EveryFrameMatchesTheTileByTileDrawing) {
@@ -305,8 +305,8 @@ TEST_P(FasterMapFrames, EveryTickAtDuskAndDawnMatchesTheTileByTileDrawing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FasterWays, FasterMapFrames, testing::ValuesIn(test::kFasterLayerDrawings),
-                         [](const auto& way) { return test::layerDrawingName(way.param); });
+INSTANTIATE_TEST_SUITE_P(FasterWays, FasterMapFrames, testing::ValuesIn(test::kFasterDrawings),
+                         [](const auto& way) { return test::drawingName(way.param); });
 
 }  // namespace
 }  // namespace zw

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace zw {
@@ -45,6 +47,81 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RandRange,
                                            IntRangeCase{7, 7},
                                            IntRangeCase{INT32_MAX - 1, INT32_MAX},
                                            IntRangeCase{INT32_MIN, INT32_MIN + 2}));
+
+// The generator's step and its range reduction written out the plain way, with two divisions: the
+// numbers a game draws must not change with the way rand() computes them.
+class ReferenceGenerator {
+ public:
+  explicit ReferenceGenerator(std::uint64_t state) : state_(state) {}
+  int rand(int lo, int hi) {
+    if (hi < lo) std::swap(lo, hi);
+    const std::uint64_t span = static_cast<std::uint64_t>(std::int64_t(hi) - lo) + 1;
+    const std::uint64_t limit = (std::uint64_t(1) << 32) - ((std::uint64_t(1) << 32) % span);
+    std::uint64_t r;
+    do {
+      r = next32();
+    } while (r >= limit);
+    return static_cast<int>(std::int64_t(lo) + static_cast<std::int64_t>(r % span));
+  }
+
+ private:
+  std::uint32_t next32() {
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+  }
+  std::uint64_t state_;
+};
+
+// A generator that only seeds its own way, as the browser's test hooks do.
+class OwnSeeds : public GameRandom {
+ protected:
+  void reseed(std::uint32_t seed) override { GameRandom::reseed(seed * 3u + 1u); }
+};
+
+TEST(RandomTest, RandDrawsTheNumbersOfThePlainReduction) {
+  // Ranges small and huge, where up to half of the outputs are thrown away, swapped ends, one
+  // value, and the whole of int; then spans that change with every draw.
+  const IntRangeCase ranges[] = {{0, 600},
+                                 {0, 10},
+                                 {0, 4},
+                                 {0, 104},
+                                 {-7, 7},
+                                 {5, -5},
+                                 {3, 3},
+                                 {0, INT32_MAX},
+                                 {INT32_MIN, 0},
+                                 {-1073741824, INT32_MAX},
+                                 {0, 1 << 30},
+                                 {1, INT32_MAX},
+                                 {INT32_MIN, -1},
+                                 {INT32_MIN, INT32_MAX},
+                                 {INT32_MAX, INT32_MIN}};
+  GameRandom plain;
+  OwnSeeds ownSeeds;
+  ownSeeds.seed(77);
+  GameRandom recorded;
+  recorded.seed(5);
+  std::vector<RandomDraw> log;
+  recorded.recordInto(&log);
+  for (GameRandom* random :
+       {static_cast<GameRandom*>(&plain), static_cast<GameRandom*>(&ownSeeds), &recorded}) {
+    ReferenceGenerator reference(random->state());
+    for (const IntRangeCase& range : ranges) {
+      for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(random->rand(range.lo, range.hi), reference.rand(range.lo, range.hi))
+            << range.lo << " to " << range.hi << ", draw " << i;
+      }
+    }
+    for (int i = 0; i < 20000; ++i) {
+      const int hi = i * 7919 % 100000;
+      ASSERT_EQ(random->rand(0, hi), reference.rand(0, hi)) << "0 to " << hi;
+    }
+  }
+  EXPECT_EQ(log.size(), std::size(ranges) * 2000 + 20000) << "every draw recorded";
+}
 
 struct RealRangeCase {
   double lo;

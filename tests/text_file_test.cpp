@@ -1,5 +1,5 @@
 // Checks the text file layer the map reader stands on: how raw bytes split into lines, the
-// substring helper, the string-to-integer conversion and how paths are opened.
+// string-to-integer conversion and how paths are opened.
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
         KeptLineCase{"HighBytesCountAsCharacters", "\357\273\27712\n", 4, {"\357\273\2771"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file is read in blocks: lines, carriage returns and zero bytes straddling the blocks' edges
+// come out as from the same bytes held in memory.
+TEST_F(TextFiles, ALongFileReadsAsTheSameBytesInMemory) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < 20000; ++i) {
+    bytes += std::string(std::size_t(i % 300), char('0' + i % 10));
+    bytes += i % 7 == 0 ? "\r\n" : i % 11 == 0 ? std::string(1, '\0') : "\n";
+  }
+  TextStream fromFile(write("long.txt", bytes));
+  TextStream fromMemory(TextStream::InMemory{bytes});
+  for (int line = 0; line < 200; ++line) {
+    ASSERT_EQ(fromFile.readLine(201), fromMemory.readLine(201)) << "line " << line;
+  }
+  EXPECT_EQ(fromFile.readLine(), "");
+  EXPECT_FALSE(fromFile.failed());
+}
+
 TEST_F(TextFiles, AMegabyteLineCutTo201CharactersThenTheNextLine) {
   const std::string huge = std::string(201, '1') + std::string(1 << 20, '2');
   TextStream stream(write("huge.txt", huge + "\r\n" + "3"));
@@ -171,30 +188,6 @@ TEST_F(TextFiles, BackslashesInThePathWorkAsSlashes) {
   EXPECT_EQ(platformPath("res\\gfx.png"), "res/gfx.png");
   EXPECT_EQ(platformPath("res/map.txt"), "res/map.txt");
 }
-
-struct MidCase {
-  std::string_view text;
-  int position;
-  int count;
-  std::string_view part;
-};
-
-class MidParts : public ::testing::TestWithParam<MidCase> {};
-
-TEST_P(MidParts, TakeFromAOneBasedPosition) {
-  const MidCase& c = GetParam();
-  EXPECT_EQ(mid(c.text, c.position, c.count), c.part);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MidParts,
-                         ::testing::Values(MidCase{"1129", 1, 1, "1"}, MidCase{"1129", 3, 1, "2"},
-                                           MidCase{"1129", 4, 1, "9"}, MidCase{"1129", 5, 1, ""},
-                                           MidCase{"1129", 200, 1, ""}, MidCase{"", 1, 1, ""},
-                                           MidCase{"hello", 2, 3, "ell"},
-                                           MidCase{"hello", 4, 10, "lo"},
-                                           MidCase{"hello", 1, 0, ""}));
-
-TEST(MidTest, KeepsHighBytes) { EXPECT_EQ(mid("a\xC3\xB6z", 2, 1), "\xC3"); }
 
 struct ToIntCase {
   std::string_view text;

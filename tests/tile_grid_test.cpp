@@ -1,6 +1,6 @@
 // The tile grid's index of Diamond cells: after any sequence of changes it must name exactly the
-// cells that hold a Diamond, from either end of a column or a row, across the edges of its
-// 64-cell words.
+// cells that hold a Diamond, walking a column or from the end of a column or a row, across the
+// edges of its 64-cell words.
 #include "world/tile_grid.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,21 @@
 
 namespace zw {
 namespace {
+
+// The Diamonds of a column from `from` to `last`, top to bottom, found by looking at every cell.
+std::vector<int> diamondsByLooking(const TileGrid& tiles, int column, int from, int last) {
+  std::vector<int> rows;
+  for (int row = std::max(from, 0); row <= last && row < tiles.rows(); ++row) {
+    if (tiles.at(column, row) == Diamond) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<int> diamondsVisited(const TileGrid& tiles, int column, int from, int last) {
+  std::vector<int> rows;
+  tiles.forEachDiamondInColumn(column, from, last, [&](int row) { rows.push_back(row); });
+  return rows;
+}
 
 // The first or last Diamond from `from` to `last` found by looking at every cell of a line.
 enum class End { First, Last };
@@ -25,7 +40,7 @@ int diamondByLooking(const TileGrid& tiles, bool column, int line, int from, int
   return found;
 }
 
-TEST(TileGrid, FindsTheFirstAndLastDiamondOfALineAfterAnyChanges) {
+TEST(TileGrid, FindsTheDiamondsOfALineAfterAnyChanges) {
   for (int size : {1, 63, 64, 65, 128, 201}) {
     SCOPED_TRACE(testing::Message() << size << " x " << size);
     TileGrid tiles(size, size);
@@ -41,8 +56,8 @@ TEST(TileGrid, FindsTheFirstAndLastDiamondOfALineAfterAnyChanges) {
       tiles.set(inColumn ? a : b, inColumn ? b : a, int(pick() % 4));
       const int line = lineCell(), from = bound(), last = bound();
       SCOPED_TRACE(testing::Message() << "line " << line << " cells " << from << " to " << last);
-      ASSERT_EQ(tiles.nextDiamondInColumn(line, from, last),
-                diamondByLooking(tiles, true, line, from, last, End::First));
+      ASSERT_EQ(diamondsVisited(tiles, line, from, last),
+                diamondsByLooking(tiles, line, from, last));
       ASSERT_EQ(tiles.lastDiamondInColumn(line, from, last),
                 diamondByLooking(tiles, true, line, from, last, End::Last));
       ASSERT_EQ(tiles.lastDiamondInRow(line, from, last),
@@ -56,12 +71,25 @@ TEST(TileGrid, WalksEveryDiamondOfAColumnAcrossWordEdges) {
   const std::vector<int> diamonds = {0, 1, 62, 63, 64, 65, 127, 128, 191, 192, 199, 200};
   for (int row : diamonds) tiles.set(1, row, Diamond);
   tiles.set(0, 64, Diamond);  // another column stays out of it
+  EXPECT_EQ(diamondsVisited(tiles, 1, 0, 200), diamonds);
+}
+
+// Daytime growth sets Diamonds while it walks a column: one set further down is walked in the
+// same pass, in the same word or a later one; one set above is not.
+TEST(TileGrid, AWalkMeetsTheDiamondsSetFurtherDownDuringIt) {
+  TileGrid tiles(2, 201);
+  tiles.set(1, 10, Diamond);
+  tiles.set(1, 62, Diamond);
   std::vector<int> walked;
-  for (int row = tiles.nextDiamondInColumn(1, 0, 200); row >= 0;
-       row = tiles.nextDiamondInColumn(1, row + 1, 200)) {
+  tiles.forEachDiamondInColumn(1, 0, 199, [&](int row) {
     walked.push_back(row);
-  }
-  EXPECT_EQ(walked, diamonds);
+    if (row == 10) tiles.set(1, 11, Diamond);
+    if (row == 11) tiles.set(1, 5, Diamond);
+    if (row == 62) tiles.set(1, 63, Diamond);
+    if (row == 63) tiles.set(1, 130, Diamond);
+    if (row == 130) tiles.set(1, 200, Diamond);  // beyond the last row walked
+  });
+  EXPECT_EQ(walked, (std::vector<int>{10, 11, 62, 63, 130}));
 }
 
 }  // namespace

@@ -263,6 +263,22 @@ TEST_F(WindowTest, RequestsToCloseAreIgnored) {
   EXPECT_EQ(keyboard().keyHit(Key::Digit2), 1);
 }
 
+// --- Clock ---
+
+// Resting until the next tick is due must not wake before it: the game ticks on the first reading
+// after waking. A due time already past, or one no tick spacing could give, rests a millisecond
+// at most (were it taken at its word, the test would run into its time-out).
+TEST_F(WindowTest, TheClockRestsUntilTheTickIsDue) {
+  Clock& clock = window->clock();
+  for (int wait : {1, 5, 31}) {
+    const std::int32_t due = clock.milliSecs() + wait;
+    clock.idleUntil(due);
+    EXPECT_GE(clock.milliSecs() - due, 0) << wait;
+  }
+  clock.idleUntil(clock.milliSecs() - 5);
+  clock.idleUntil(clock.milliSecs() + 1000000);
+}
+
 // --- Fullscreen ---
 
 TEST_F(WindowTest, AltEnterAndF11SwitchFullscreenWithoutPressingEnter) {

@@ -1,7 +1,8 @@
 // Diamonds multiply by day: one scan over the inner cells, in place. A diamond grown into a cell
 // the scan has yet to reach can multiply again in the same scan, so chains run south and east.
-// The scan asks the grid for the next Diamond of the column each time, so it steps over empty
-// ground without looking at it and still meets a diamond grown just south of the one it is on.
+// The scan walks the grid's Diamond bits of each column, reading them afresh after each diamond,
+// so it steps over empty ground without looking at it and still meets a diamond grown just south
+// of the one it is on.
 // This is the world's part; what the actors make of it (a Sparkle where a diamond grew, greedy
 // villagers) they add through the scan's two callbacks, and daytimeGrowth
 // (actors/daytime_growth.h) is the whole of it.
@@ -33,12 +34,11 @@ template <typename Grown, typename Met>
 void scanGrowth(Game& game, Grown&& grown, Met&& met) {
   const int lastRow = game.lastRow - 2;
   for (int i = 1; i <= game.lastColumn - 2; ++i) {
-    for (int j = game.tiles.nextDiamondInColumn(i, 1, lastRow); j >= 0;
-         j = game.tiles.nextDiamondInColumn(i, j + 1, lastRow)) {
+    game.tiles.forEachDiamondInColumn(i, 1, lastRow, [&](int j) {
       int column = 0, row = 0;
       if (tryToMultiply(game, i, j, column, row)) grown(column, row);
       met(i, j);
-    }
+    });
   }
 }
 

@@ -18,18 +18,26 @@ class LineBits {
 
   void flip(int line, int cell) { words_[word(line, cell)] ^= std::uint64_t(1) << (cell % 64); }
 
-  // The first set cell of the line from `from` to `last` (both included), or -1.
-  int next(int line, int from, int last) const {
-    if (from < 0) from = 0;
+  // Calls visit(cell) for each set cell of the line from `first` to `last` (both included), in
+  // order. A cell that visit() sets further along the line is visited too: the line is read
+  // afresh after every visit.
+  template <typename Visit>
+  void forEachSet(int line, int first, int last, Visit visit) const {
+    if (first < 0) first = 0;
     if (last >= cellsPerLine_) last = cellsPerLine_ - 1;
-    for (int cell = from; cell <= last; cell = (cell / 64 + 1) * 64) {
-      const std::uint64_t bits = words_[word(line, cell)] >> (cell % 64);
-      if (bits != 0) {
-        const int found = cell + std::countr_zero(bits);
-        return found <= last ? found : -1;
+    const std::uint64_t* const words =
+        words_.data() + std::size_t(line) * std::size_t(wordsPerLine_);
+    for (unsigned cell = unsigned(first); int(cell) <= last;) {
+      const std::uint64_t bits = words[cell / 64] >> (cell % 64);
+      if (bits == 0) {
+        cell = (cell / 64 + 1) * 64;
+        continue;
       }
+      cell += unsigned(std::countr_zero(bits));
+      if (int(cell) > last) return;
+      visit(int(cell));
+      ++cell;
     }
-    return -1;
   }
 
   // The last set cell of the line from `first` to `to` (both included), or -1.

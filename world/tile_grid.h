@@ -48,11 +48,12 @@ class TileGrid {
     cell = code;
   }
 
-  // The first row from `fromRow` to `lastRow` (both included) whose cell in this column holds a
-  // Diamond, or -1 when there is none.
-  int nextDiamondInColumn(int column, int fromRow, int lastRow) const {
+  // Calls visit(row) for each row from `firstRow` to `lastRow` whose cell in this column holds a
+  // Diamond, top to bottom, including Diamonds that visit() itself sets further down.
+  template <typename Visit>
+  void forEachDiamondInColumn(int column, int firstRow, int lastRow, Visit visit) const {
     assert(column >= 0 && column < columns_);
-    return diamondsByColumn_.next(column, fromRow, lastRow);
+    diamondsByColumn_.forEachSet(column, firstRow, lastRow, visit);
   }
 
   // The last row from `firstRow` to `lastRow` whose cell in this column holds a Diamond, or -1.

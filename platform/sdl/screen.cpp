@@ -12,8 +12,8 @@ namespace zw {
 // The picture's own canvas: drawing goes into the picture, presenting goes through the screen.
 class Screen::PictureCanvas final : public SdlCanvas {
  public:
-  PictureCanvas(Screen& screen, SDL_Renderer* renderer, int width, int height)
-      : SdlCanvas(renderer, width, height), screen_(screen) {}
+  PictureCanvas(Screen& screen, SDL_Renderer* renderer, int width, int height, Uint32 format)
+      : SdlCanvas(renderer, width, height, format), screen_(screen) {}
   void flip() override { screen_.present(); }
   void flipAtRefresh() override { screen_.presentAtRefresh(); }
   // An opaque rectangle covers what is under it: blending would give the same pixels, and is
@@ -65,7 +65,8 @@ Screen::Screen(SDL_Renderer* renderer, int width, int height)
   SDL_SetRenderTarget(renderer_, picture_.get());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  canvas_ = std::make_unique<PictureCanvas>(*this, renderer_, width, height);
+  canvas_ =
+      std::make_unique<PictureCanvas>(*this, renderer_, width, height, pictureFormat(renderer_));
 }
 
 Screen::~Screen() = default;
@@ -110,31 +111,62 @@ void Screen::outputSize(int* width, int* height) {
 
 void Screen::show(bool atRefresh) {
   if (hidden_) return;
+  // A frame drawn in memory is shown from there, without a copy into the picture first.
+  SDL_Texture* const frame = canvas_->frameTexture();
+  SDL_Texture* const picture = frame ? frame : picture_.get();
   int outputWidth = 0, outputHeight = 0;
   outputSize(&outputWidth, &outputHeight);
   const ScreenFit fit = fitScreen(outputWidth, outputHeight, width_, height_);
   int factor = fit.factor;
   if (maxTextureSide_ > 0) factor = std::max(1, std::min(factor, maxTextureSide_ / width_));
+  const bool sameSize = fit.width == width_ * factor && fit.height == height_ * factor;
 
-  SDL_Texture* shown = picture_.get();
+  // While the output still shows the last frame, pixel for pixel, only what changed since is
+  // copied, and an unchanged frame is not presented again.
+  const ChangedAreas* changes = canvas_->frameChanges();
+  const bool held =
+      outputHeld_ && fit == heldFit_ && outputWidth == heldWidth_ && outputHeight == heldHeight_;
+  if (changes && !changes->all() && held && factor == 1 && sameSize) {
+    if (!changes->empty()) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      for (const SDL_Rect& area : changes->rects()) {
+        const SDL_Rect where{fit.x + area.x, fit.y + area.y, area.w, area.h};
+        SDL_RenderCopy(renderer_, picture, &area, &where);
+      }
+      setVsync(atRefresh);
+      SDL_RenderPresent(renderer_);
+      SDL_SetRenderTarget(renderer_, picture_.get());
+    }
+    canvas_->frameShown();
+    return;
+  }
+
+  SDL_Texture* shown = picture;
   if (factor > 1) {
     // Each game pixel becomes a factor x factor square.
-    SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
     shown = upscaled(factor);
     SDL_SetRenderTarget(renderer_, shown);
-    SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
   }
   // The rest of the way is smooth; a copy at its own size needs no smoothing.
-  const bool sameSize = fit.width == width_ * factor && fit.height == height_ * factor;
   SDL_SetTextureScaleMode(shown, sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Only bars need clearing: where the picture lands, it covers every pixel.
+  if (fit.x != 0 || fit.y != 0 || fit.width != outputWidth || fit.height != outputHeight) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
   SDL_RenderCopy(renderer_, shown, nullptr, &where);
   setVsync(atRefresh);
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, picture_.get());
+  canvas_->frameShown();
+  outputHeld_ = true;
+  heldFit_ = fit;
+  heldWidth_ = outputWidth;
+  heldHeight_ = outputHeight;
 }
 
 std::uint32_t Screen::shownPixel(int x, int y) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/screen_fit.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_ptrs.h"
 
@@ -39,7 +40,13 @@ class Screen {
   void afterEachFrame(std::function<void()> listener) { afterFrame_ = std::move(listener); }
 
   // While hidden (a minimised window), presenting shows nothing; the picture is still drawn.
-  void setHidden(bool hidden) { hidden_ = hidden; }
+  void setHidden(bool hidden) {
+    hidden_ = hidden;
+    if (!hidden) repaint();
+  }
+  // The output lost what it showed (a window uncovered, resized or switched to fullscreen): the
+  // next frame is shown whole.
+  void repaint() { outputHeld_ = false; }
   // The display's refresh rate; 0 when unknown, which counts as 60 Hz.
   void setRefreshRate(int hertz);
 
@@ -65,6 +72,11 @@ class Screen {
   int upscaledFactor_ = 0;
   std::unique_ptr<SdlCanvas> canvas_;
   bool hidden_ = false;
+  // The output shows the frame as last shown, placed at heldFit_ on an output of that size.
+  bool outputHeld_ = false;
+  ScreenFit heldFit_;
+  int heldWidth_ = 0;
+  int heldHeight_ = 0;
   bool vsync_ = false;
   std::uint32_t refreshMs_ = 16;
   std::uint64_t lastRefresh_ = 0;

@@ -1,5 +1,5 @@
 // Drawing over an SDL renderer. Each cell of an image becomes a texture of its own when first
-// drawn.
+// drawn. In memory, the calls go to the frame drawing, which has SDL draw what it cannot.
 #include "platform/sdl/sdl_canvas.h"
 
 #include <png.h>
@@ -13,27 +13,143 @@
 
 namespace zw {
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height), tintedLayer_(renderer, width, height) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height, Uint32 format)
+    : renderer_(renderer),
+      width_(width),
+      height_(height),
+      frame_(renderer, format, width, height, *this) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // A graphics card copies a whole layer with the tint for next to nothing. The software
-  // renderer spends its time on the tint, blending pixel by pixel: a layer copied whole, with its
-  // transparent parts, costs it more than the tiles drawn one by one; pixels tinted beforehand
-  // it copies fast.
+  // renderer spends its time on SDL's work around each call and on blending pixel by pixel,
+  // most of all with a tint; a frame drawn in our own code costs it a fraction of that.
   SDL_RendererInfo info;
   const bool accelerated =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-  layerDrawing_ = accelerated ? LayerDrawing::GridPicture : LayerDrawing::TintedCells;
+  setDrawing(accelerated ? Drawing::GridPicture : Drawing::InMemory);
+}
+
+void SdlCanvas::setDrawing(Drawing way) {
+  if (way == drawing_) return;
+  finishDrawing();
+  // The frame starts again from what the target shows; without a frame, SDL draws everything.
+  frame_.forget();
+  if (way == Drawing::InMemory && !frame_.usable()) way = Drawing::BySdl;
+  drawing_ = way;
+}
+
+void SdlCanvas::finishDrawing() {
+  if (drawing_ == Drawing::InMemory) frame_.publish();
+}
+
+SDL_Texture* SdlCanvas::frameTexture() {
+  return drawing_ == Drawing::InMemory ? frame_.texture() : nullptr;
+}
+
+const ChangedAreas* SdlCanvas::frameChanges() const {
+  return drawing_ == Drawing::InMemory ? &frame_.changedSinceShown() : nullptr;
+}
+
+void SdlCanvas::frameShown() { frame_.shown(); }
+
+FrameCall SdlCanvas::callOf(FrameCall::Kind kind, float x, float y, float width,
+                            float height) const {
+  FrameCall call;
+  call.kind = kind;
+  call.color = drawColor();
+  call.alpha = alpha();
+  call.scaleX = scaleX();
+  call.scaleY = scaleY();
+  call.x = x;
+  call.y = y;
+  call.width = width;
+  call.height = height;
+  return call;
+}
+
+class SdlCanvas::StateOfCall {
+ public:
+  StateOfCall(SdlCanvas& canvas, const FrameCall& call)
+      : canvas_(canvas),
+        color_(canvas.getColor()),
+        alpha_(canvas.alpha()),
+        scaleX_(canvas.scaleX()),
+        scaleY_(canvas.scaleY()) {
+    canvas.setColor(call.color.red, call.color.green, call.color.blue);
+    canvas.setAlpha(call.alpha);
+    canvas.setScale(call.scaleX, call.scaleY);
+    canvas.drawingForFrame_ = true;
+  }
+  ~StateOfCall() {
+    canvas_.setColor(color_.red, color_.green, color_.blue);
+    canvas_.setAlpha(alpha_);
+    canvas_.setScale(scaleX_, scaleY_);
+    canvas_.drawingForFrame_ = false;
+  }
+  StateOfCall(const StateOfCall&) = delete;
+  StateOfCall& operator=(const StateOfCall&) = delete;
+
+ private:
+  SdlCanvas& canvas_;
+  Rgb color_;
+  float alpha_;
+  float scaleX_;
+  float scaleY_;
+};
+
+void SdlCanvas::drawCall(const FrameCall& call, std::string_view text) {
+  const StateOfCall state(*this, call);
+  switch (call.kind) {
+    case FrameCall::Kind::Clear:
+      cls();
+      return;
+    case FrameCall::Kind::Rect:
+      sdlRect(call.x, call.y, call.width, call.height);
+      return;
+    case FrameCall::Kind::Image:
+      sdlImageRect(*call.image, call.x, call.y, call.width, call.height, call.cell);
+      return;
+    case FrameCall::Kind::Text:
+      sdlText(text, call.x, call.y);
+      return;
+  }
+}
+
+void SdlCanvas::drawLayer(const TileLayer& layer, const TileWindow& window,
+                          const FrameCall& state) {
+  const StateOfCall calls(*this, state);
+  Canvas::drawTileLayer(layer, window);
+}
+
+SDL_Texture* SdlCanvas::cellTexture(const FrameCall& call) {
+  const StateOfCall state(*this, call);
+  SDL_Texture* texture = cellTexture(*call.image, call.cell);
+  if (texture) applyState(texture);
+  return texture;
 }
 
 void SdlCanvas::cls() {
+  if (inMemory()) {
+    frame_.clear();
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
 
-void SdlCanvas::flip() { SDL_RenderPresent(renderer_); }
+void SdlCanvas::flip() {
+  finishDrawing();
+  SDL_RenderPresent(renderer_);
+}
 
 void SdlCanvas::drawRect(float x, float y, float width, float height) {
+  if (inMemory()) {
+    frame_.draw(callOf(FrameCall::Kind::Rect, x, y, width, height));
+    return;
+  }
+  sdlRect(x, y, width, height);
+}
+
+void SdlCanvas::sdlRect(float x, float y, float width, float height) {
   Rgb c = drawColor();
   SDL_SetRenderDrawColor(renderer_, Uint8(c.red), Uint8(c.green), Uint8(c.blue), alpha8());
   SDL_FRect rect{x, y, width * scaleX(), height * scaleY()};
@@ -76,6 +192,18 @@ void SdlCanvas::drawImage(const Image& image, float x, float y, int cell) {
 void SdlCanvas::drawImageRect(const Image& image, float x, float y, float width, float height,
                               int cell) {
   if (!image.hasCell(cell)) return;
+  if (inMemory()) {
+    FrameCall call = callOf(FrameCall::Kind::Image, x, y, width, height);
+    call.image = &image;
+    call.cell = cell;
+    frame_.draw(call);
+    return;
+  }
+  sdlImageRect(image, x, y, width, height, cell);
+}
+
+void SdlCanvas::sdlImageRect(const Image& image, float x, float y, float width, float height,
+                             int cell) {
   SDL_Texture* texture = cellTexture(image, cell);
   if (!texture) return;
   applyState(texture);
@@ -137,30 +265,35 @@ SDL_Texture* SdlCanvas::layerTexture(const TileLayer& layer, int firstColumn, in
 }
 
 void SdlCanvas::drawTileLayer(const TileLayer& layer, const TileWindow& window) {
+  if (inMemory()) {
+    frame_.drawLayer(layer, window, callOf(FrameCall::Kind::Clear, 0, 0, 0, 0));
+    return;
+  }
   const TileWindow tiles = insideGrid(window, layer);
   if (tiles.firstColumn >= tiles.endColumn || tiles.firstRow >= tiles.endRow) return;
   // A stretched tile covers more than its own square, and cells of another size than the
   // tiles would overlap or leave gaps; then only drawing each one will do.
   const bool cellsFitTiles = unscaled() && layer.sheet->cellWidth() == layer.cellSize &&
                              layer.sheet->cellHeight() == layer.cellSize;
-  bool drawn = false;
-  if (layerDrawing_ == LayerDrawing::GridPicture && cellsFitTiles) {
-    SDL_Texture* texture =
-        layerTexture(layer, tiles.firstColumn, tiles.endColumn, tiles.firstRow, tiles.endRow);
-    if (texture) {
-      applyState(texture);
-      const int size = layer.cellSize;
-      const SDL_Rect source{tiles.firstColumn * size, tiles.firstRow * size,
-                            (tiles.endColumn - tiles.firstColumn) * size,
-                            (tiles.endRow - tiles.firstRow) * size};
-      const SDL_FRect target{float(window.left + source.x), float(window.top + source.y),
-                             float(source.w), float(source.h)};
-      drawn = SDL_RenderCopyF(renderer_, texture, &source, &target) == 0;
-    }
-  } else if (layerDrawing_ == LayerDrawing::TintedCells && cellsFitTiles && alpha8() == 255) {
-    drawn = tintedLayer_.draw(layer, tiles, drawColor());
+  if (drawing_ == Drawing::GridPicture && cellsFitTiles && drawLayerPicture(layer, window, tiles)) {
+    return;
   }
-  if (!drawn) Canvas::drawTileLayer(layer, window);
+  Canvas::drawTileLayer(layer, window);
+}
+
+bool SdlCanvas::drawLayerPicture(const TileLayer& layer, const TileWindow& window,
+                                 const TileWindow& tiles) {
+  SDL_Texture* texture =
+      layerTexture(layer, tiles.firstColumn, tiles.endColumn, tiles.firstRow, tiles.endRow);
+  if (!texture) return false;
+  applyState(texture);
+  const int size = layer.cellSize;
+  const SDL_Rect source{tiles.firstColumn * size, tiles.firstRow * size,
+                        (tiles.endColumn - tiles.firstColumn) * size,
+                        (tiles.endRow - tiles.firstRow) * size};
+  const SDL_FRect target{float(window.left + source.x), float(window.top + source.y),
+                         float(source.w), float(source.h)};
+  return SDL_RenderCopyF(renderer_, texture, &source, &target) == 0;
 }
 
 SDL_Texture* SdlCanvas::fontTexture() {
@@ -192,6 +325,14 @@ SDL_Texture* SdlCanvas::fontTexture() {
 }
 
 void SdlCanvas::drawText(std::string_view text, float x, float y) {
+  if (inMemory()) {
+    frame_.draw(callOf(FrameCall::Kind::Text, x, y, 0, 0), text);
+    return;
+  }
+  sdlText(text, x, y);
+}
+
+void SdlCanvas::sdlText(std::string_view text, float x, float y) {
   SDL_Texture* texture = fontTexture();
   if (!texture) return;
   applyState(texture);
@@ -210,6 +351,7 @@ void SdlCanvas::drawText(std::string_view text, float x, float y) {
 }
 
 std::vector<std::uint8_t> SdlCanvas::readPixels() {
+  finishDrawing();
   std::vector<std::uint8_t> pixels(std::size_t(width_) * height_ * 4);
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
   return pixels;
@@ -220,10 +362,11 @@ OffscreenTarget::OffscreenTarget(int width, int height)
   if (!surface_) throw ResourceError(std::string("cannot make a surface: ") + SDL_GetError());
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw ResourceError(std::string("cannot draw on a surface: ") + SDL_GetError());
-  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), width, height);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), width, height, surface_->format->format);
 }
 
 std::uint32_t OffscreenTarget::pixel(int x, int y) {
+  canvas_->finishDrawing();
   SDL_RenderFlush(renderer_.get());
   const auto* row =
       static_cast<const std::uint8_t*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch;
@@ -233,6 +376,7 @@ std::uint32_t OffscreenTarget::pixel(int x, int y) {
 }
 
 bool OffscreenTarget::savePng(const char* path) {
+  canvas_->finishDrawing();
   SDL_RenderFlush(renderer_.get());
   png_image png;
   std::memset(&png, 0, sizeof png);

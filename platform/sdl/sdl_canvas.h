@@ -5,20 +5,24 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/sdl/changed_areas.h"
+#include "platform/sdl/frame_calls.h"
+#include "platform/sdl/frame_drawing.h"
 #include "platform/sdl/sdl_ptrs.h"
-#include "platform/sdl/tinted_tile_layer.h"
 
 namespace zw {
 
-class SdlCanvas : public Canvas {
+class SdlCanvas : public Canvas, private FrameDrawing::BySdl {
  public:
-  // Draws with `renderer`, which must outlive the canvas; `width` x `height` is its output size.
-  SdlCanvas(SDL_Renderer* renderer, int width, int height);
+  // Draws with `renderer` onto its current target, `width` x `height` pixels of `format`; the
+  // renderer must outlive the canvas.
+  SdlCanvas(SDL_Renderer* renderer, int width, int height, Uint32 format);
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
@@ -31,17 +35,25 @@ class SdlCanvas : public Canvas {
   void drawText(std::string_view text, float x, float y) override;
   // Draws the layer in the way set below; the pixels come out as drawn tile by tile.
   void drawTileLayer(const TileLayer& layer, const TileWindow& window) override;
-  enum class LayerDrawing {
-    TileByTile,   // each tile drawn alone: the reference the other ways match
-    GridPicture,  // one texture of the whole grid, changed only where tiles change, copied with
-                  // the tint as colour modulation: what suits a graphics card (the default there)
-    TintedCells,  // the view put together from tinted cells in our own code, copied untinted:
-                  // what suits the software renderer (the default there)
+  enum class Drawing {
+    BySdl,        // every call drawn by SDL, layers tile by tile: the reference the others match
+    GridPicture,  // by SDL, but each layer is one texture of the whole grid, changed only where
+                  // tiles change, copied with the tint as colour modulation: what suits a
+                  // graphics card (the default there)
+    InMemory,     // the frame drawn in memory (platform/sdl/frame_drawing.h): what suits the
+                  // software renderer (the default there)
   };
   // Where a way cannot give the same pixels (a stretched or see-through layer, say), the layer is
-  // drawn tile by tile.
-  void setLayerDrawing(LayerDrawing way) { layerDrawing_ = way; }
+  // drawn tile by tile; in memory, whatever cannot be drawn there exactly is drawn by SDL.
+  void setDrawing(Drawing way);
 
+  // Brings the renderer's target up to date with everything drawn, for presenting or reading it.
+  void finishDrawing();
+  // In memory: the finished frame as a texture, to be shown without bringing the target up to
+  // date first, and the parts of it that changed since it was last shown; none otherwise.
+  SDL_Texture* frameTexture();
+  const ChangedAreas* frameChanges() const;
+  void frameShown();
   // The back buffer as RGBA bytes, row-major (for tests and screenshots).
   std::vector<std::uint8_t> readPixels();
   int width() const { return width_; }
@@ -59,6 +71,22 @@ class SdlCanvas : public Canvas {
   SDL_Texture* layerTexture(const TileLayer& layer, int firstColumn, int endColumn, int firstRow,
                             int endRow);
   LayerPicture& pictureFor(const TileLayer& layer);
+  bool drawLayerPicture(const TileLayer& layer, const TileWindow& window, const TileWindow& tiles);
+
+  // The same calls, drawn by SDL.
+  void sdlRect(float x, float y, float width, float height);
+  void sdlImageRect(const Image& image, float x, float y, float width, float height, int cell);
+  void sdlText(std::string_view text, float x, float y);
+  // Whether calls go to the frame in memory: they do not while SDL draws one for it.
+  bool inMemory() const { return drawing_ == Drawing::InMemory && !drawingForFrame_; }
+  // A call of `kind` in the canvas's drawing state.
+  FrameCall callOf(FrameCall::Kind kind, float x, float y, float width, float height) const;
+  // FrameDrawing::BySdl: SDL draws a call for the frame, in the call's state.
+  void drawCall(const FrameCall& call, std::string_view text) override;
+  void drawLayer(const TileLayer& layer, const TileWindow& window, const FrameCall& state) override;
+  SDL_Texture* cellTexture(const FrameCall& call) override;
+  // Gives the canvas a call's drawing state while it lives, and its own back afterwards.
+  class StateOfCall;
 
   SDL_Renderer* renderer_;
   int width_;
@@ -83,8 +111,9 @@ class SdlCanvas : public Canvas {
   };
   std::vector<LayerPicture> layers_;
   std::vector<std::uint8_t> clearTile_;  // transparent pixels for a tile that shows nothing
-  TintedTileLayer tintedLayer_;
-  LayerDrawing layerDrawing_ = LayerDrawing::TileByTile;
+  FrameDrawing frame_;
+  Drawing drawing_ = Drawing::BySdl;
+  bool drawingForFrame_ = false;  // SDL is drawing a call for the frame in memory
 };
 
 // A headless drawing target: an SDL software renderer on a memory surface. Needs no video

@@ -140,6 +140,7 @@ void Window::setIcon(const Image& image, int cell) {
 
 void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  screen_->repaint();
 }
 
 bool Window::fullscreen() const {
@@ -152,7 +153,10 @@ void Window::size(int* width, int* height) const {
 
 void Window::pixelSize(int* width, int* height) const { screen_->outputSize(width, height); }
 
-void Window::resize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }
+void Window::resize(int width, int height) {
+  SDL_SetWindowSize(window_.get(), width, height);
+  screen_->repaint();
+}
 
 void Window::keyEvent(const SDL_Event& event) {
   const SDL_KeyboardEvent& key = event.key;
@@ -192,9 +196,15 @@ void Window::windowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       followDisplay();
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Each frame fits the window as it is then; the next is shown whole.
+      screen_->repaint();
+      break;
     default:
       // Requests to close the window are ignored on purpose: only Escape on the title screen
-      // ends the game. A new size needs nothing: each frame fits the window as it is then.
+      // ends the game.
       break;
   }
 }
@@ -204,8 +214,25 @@ void Window::setTitle(const std::string& title) {
 }
 
 void Window::pumpEvents() {
+  SDL_PumpEvents();
+  lastPumped_ = SDL_GetTicks64();
+  takeEvents();
+}
+
+void Window::pumpEventsForKeys() {
+  // Asking the display and the gamepads for new events costs system calls, and the game asks
+  // about keys several times a pass: they are asked at most once a millisecond. Events already
+  // read, and those SDL has been handed, are taken at every call.
+  if (SDL_GetTicks64() != lastPumped_) {
+    pumpEvents();
+  } else {
+    takeEvents();
+  }
+}
+
+void Window::takeEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -223,12 +250,12 @@ void Window::pumpEvents() {
 }
 
 bool Window::WindowKeyboard::keyDown(Key key) {
-  window_.pumpEvents();
+  window_.pumpEventsForKeys();
   return window_.keys_.down(key);
 }
 
 int Window::WindowKeyboard::keyHit(Key key) {
-  window_.pumpEvents();
+  window_.pumpEventsForKeys();
   return window_.keys_.takeHits(key);
 }
 
@@ -244,6 +271,16 @@ std::int32_t Window::SystemClock::milliSecs() {
 }
 
 void Window::SystemClock::idle() { SDL_Delay(1); }
+
+void Window::SystemClock::idleUntil(std::int32_t due) {
+  // Waking a thousand times a second to find the tick not yet due costs more processor time than
+  // the ticks themselves. SDL's delay lasts at least as long as asked, so the tick is due on
+  // waking. A due time further off than a tick's spacing cannot be meant: then a millisecond.
+  const auto wait = static_cast<std::int32_t>(static_cast<std::uint32_t>(due) -
+                                              static_cast<std::uint32_t>(milliSecs()));
+  if (wait <= 0) return;
+  SDL_Delay(wait > std::int32_t(kTickSpacing) + 1 ? 1 : std::uint32_t(wait));
+}
 
 // A message box when a display exists; always standard error.
 void reportFatal(const std::string& message) {

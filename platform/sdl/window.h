@@ -49,7 +49,8 @@ class Window {
   // How the picture reaches the window (for tests that look at what it shows).
   Screen& screen() { return *screen_; }
 
-  // Reads every pending event into the key state.
+  // Asks the display and the gamepads for new events and reads every pending event into the key
+  // state.
   void pumpEvents();
 
   // Shows `cell` of `image`, enlarged by a whole factor to about 64 pixels, as the window's icon.
@@ -81,6 +82,7 @@ class Window {
    public:
     std::int32_t milliSecs() override;
     void idle() override;
+    void idleUntil(std::int32_t due) override;
   };
   // Starts SDL's video and ends it again after everything else of the window is gone.
   struct VideoSubsystem {
@@ -90,6 +92,10 @@ class Window {
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
   };
   explicit Window(const WindowOptions& options);
+  // What asking about keys does: pumpEvents(), but asking the display at most once a millisecond.
+  void pumpEventsForKeys();
+  // Reads the events SDL holds into the key state.
+  void takeEvents();
   void keyEvent(const SDL_Event& event);
   void windowEvent(const SDL_Event& event);
   void followDisplay();
@@ -103,6 +109,7 @@ class Window {
   std::unique_ptr<Gamepads> gamepads_;
   WindowKeyboard keyboard_{*this};
   SystemClock clock_;
+  std::uint64_t lastPumped_ = 0;  // SDL's milliseconds
 };
 
 }  // namespace zw

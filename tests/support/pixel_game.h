@@ -18,11 +18,11 @@ namespace zw::test {
 std::unique_ptr<Image> solidCells(int cellWidth, int cellHeight, int cellCount,
                                   const std::vector<Colour>& colours);
 
-// The canvas's faster ways of drawing tile layers, each checked against drawing tile by tile.
-inline constexpr SdlCanvas::LayerDrawing kFasterLayerDrawings[] = {
-    SdlCanvas::LayerDrawing::GridPicture, SdlCanvas::LayerDrawing::TintedCells};
-inline std::string layerDrawingName(SdlCanvas::LayerDrawing way) {
-  return way == SdlCanvas::LayerDrawing::GridPicture ? "GridPicture" : "TintedCells";
+// The canvas's faster ways of drawing, each checked against SDL drawing every call, tile by tile.
+inline constexpr SdlCanvas::Drawing kFasterDrawings[] = {SdlCanvas::Drawing::GridPicture,
+                                                         SdlCanvas::Drawing::InMemory};
+inline std::string drawingName(SdlCanvas::Drawing way) {
+  return way == SdlCanvas::Drawing::GridPicture ? "GridPicture" : "InMemory";
 }
 
 struct PixelGame {
