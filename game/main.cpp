@@ -31,6 +31,7 @@
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/window.h"
+#include "platform/windows/console.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
 // says what it was.
 int main(int argc, char** argv) {
   using namespace zw;
+  attachToParentConsole();
   GameOptions options;
   try {
     options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
