@@ -5,6 +5,9 @@
 #       the title screen matches the Linux build's first title frame (REFERENCE, from
 #       desktop_title) outside the flickering parts; Enter starts a game; D, S, A and W each
 #       scroll the view the way the player walks; Escape twice ends the game with status 0.
+#   wine_game_check.py console WINE_RUN CONSOLE_PARENT GAME VERSION
+#       the game started from a console window with --version writes "zwackel VERSION" into
+#       that console and ends with status 0 (wine's consoles work only with a display).
 #   wine_game_check.py no_gfx WINE_RUN GAME OUT_DIR
 #       a copy of the game beside data without gfx.png shows a message box, says on standard
 #       error which file is missing, and ends with status 1 once the box is closed.
@@ -186,6 +189,15 @@ def play(wine_run, game, reference_path, out_dir):
     print('Escape, Escape: back to the title screen, then the game ended with status 0')
 
 
+def console(wine_run, console_parent, game, version):
+    with VirtualScreen() as screen:
+        shown = run([wine_run, console_parent, game, '--version'], env=screen.environment(),
+                    timeout=120)
+    if f'zwackel {version}\nstatus 0\n' not in shown:
+        raise Failure(f'the console shows {shown!r}')
+    print(f'typed in a console: {shown!r}')
+
+
 def no_gfx(wine_run, game, out_dir):
     folder = os.path.join(out_dir, 'no-gfx')
     shutil.rmtree(folder, ignore_errors=True)
@@ -219,6 +231,8 @@ def main():
         if command == 'play' and len(sys.argv) == 6:
             os.makedirs(sys.argv[5], exist_ok=True)
             play(*sys.argv[2:6])
+        elif command == 'console' and len(sys.argv) == 6:
+            console(*sys.argv[2:6])
         elif command == 'no_gfx' and len(sys.argv) == 5:
             os.makedirs(sys.argv[4], exist_ok=True)
             no_gfx(*sys.argv[2:5])

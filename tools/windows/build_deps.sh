@@ -81,7 +81,7 @@ source_folder() {
       rm -rf "$deps/sources/$package"
       mkdir -p "$deps/sources/$package"
       if (cd "$deps/sources/$package" &&
-          apt-get "${apt_options[@]}" source -qq "$package=$version") >&2 2>/dev/null; then
+          apt-get "${apt_options[@]}" source -qq "$package=$version") >/dev/null 2>&1; then
         echo "zwackel: $package $version from Debian's sources" >&2
         break
       fi

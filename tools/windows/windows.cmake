@@ -9,7 +9,8 @@ target_compile_definitions(zwackel_sdl PUBLIC SDL_MAIN_HANDLED)
 target_sources(zwackel_rules PRIVATE platform/windows/console.cpp)
 
 # Only the game and the simulator are built; the resource generators run on Linux.
-set_target_properties(make_resources make_sounds export_sheets PROPERTIES EXCLUDE_FROM_ALL ON)
+set_target_properties(make_resources make_sounds zwackel_sfx export_sheets
+                      PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # The icon from the game's icon pictures (icoutils' icotool: the small sizes as classic
 # bitmaps, the 256-pixel one as PNG), then the resource script with the version and manifest.
