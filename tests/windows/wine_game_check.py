@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+# The helper module is imported from the source tree, which is left without a bytecode cache.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pictures  # noqa: E402
 

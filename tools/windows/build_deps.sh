@@ -106,7 +106,7 @@ cmake_options=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DZW_WINDOWS_DEPS="$
 build_zlib() {
   local src=$1 work=$deps/build/zlib
   (cd "$work" && CHOST=$host "$src/configure" --static --prefix="$prefix" >/dev/null &&
-     make -s -j$jobs libz.a && make -s install-libs && make -s install >/dev/null)
+     make -s -j$jobs libz.a && make -s install >/dev/null)
 }
 
 # libpng's autotools build with the zlib above: the library, no tools.
