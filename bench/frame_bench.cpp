@@ -3,13 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_count.h"
-#include "game/game_loop.h"
-#include "state/game_state.h"
-#include "game/startup.h"
 #include "game/app.h"
+#include "game/game_loop.h"
+#include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "state/game_state.h"
 
 namespace zw::bench {
 namespace {

@@ -32,6 +32,7 @@
 #include "platform/streamed_file.h"
 #include "state/game_state.h"
 #include "state/sheet_layout.h"
+#include "platform/windows/console.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
 int main(int argc, char** argv) {
   using namespace zw;
   handleSignals();
+  attachToParentConsole();
   GameOptions options;
   try {
     options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -16,6 +16,7 @@
 #include "platform/data_folder.h"
 #include "platform/printable.h"
 #include "platform/resource_error.h"
+#include "platform/windows/console.h"
 #include "tools/sim/options.h"
 #include "tools/sim/sim_error.h"
 #include "tools/sim/simulation.h"
@@ -115,6 +116,7 @@ int run(const char* argv0, const std::vector<std::string>& args) {
 // Bad input and unreadable files give status 2; running out of memory, or any other failure,
 // status 1. Either way one line, never an abort.
 int main(int argc, char** argv) {
+  zw::writeStandardOutputAsBytes();
   try {
     return run(argv[0], std::vector<std::string>(argv + 1, argv + argc));
   } catch (const SimError& e) {

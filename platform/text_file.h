@@ -1,5 +1,5 @@
-// Reading text files a line at a time, through a buffer, and the string-to-integer conversion the map
-// reader uses.
+// Reading text files a line at a time, through a buffer, and the string-to-integer conversion the
+// map reader uses.
 #pragma once
 
 #include <cstdio>

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
-#include "game/startup.h"
 #include "game/app.h"
+#include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/image.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "state/game_state.h"
 #include "support/colour.h"
 
 namespace zw {

@@ -4,7 +4,10 @@
 #   tools/setup.sh test       those, plus what every desktop test needs (./test.sh; the default)
 #   tools/setup.sh web        those, plus the browser build's and its tests': emscripten, chromium
 #                             and the npm packages of tests/web (puppeteer-core, no browser of its own)
-#   tools/setup.sh --have web exits 0 when all of the browser's tools are there, installs nothing
+#   tools/setup.sh windows    those, plus the Windows build's and its tests': Debian's mingw-w64
+#                             cross compiler, icoutils for the icon, wine64, Xvfb, xdotool and xwd
+#   tools/setup.sh --have web|windows
+#                             exits 0 when all of that build's own tools are there, installs nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +21,10 @@ test_packages=("${game_packages[@]}"
                clang-14 libclang-rt-14-dev)
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
+# The libraries for Windows are built from Debian's source packages (tools/windows/build_deps.sh,
+# with dpkg-dev's dpkg-source); wine runs the programs, on Xvfb, typed at by xdotool and
+# photographed by xwd (x11-apps).
+windows_packages=(g++-mingw-w64-x86-64 icoutils wine64 xvfb xdotool x11-apps)
 npm_folder=tests/web
 npm_stamp=$npm_folder/node_modules/.installed-lock.json
 
@@ -25,9 +32,14 @@ installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install o
 npm_current() { cmp -s "$npm_folder/package-lock.json" "$npm_stamp" 2>/dev/null || return 1; }
 
 if [ "${1:-}" = --have ]; then
-  [ "${2:-}" = web ] || { echo "usage: tools/setup.sh --have web" >&2; exit 2; }
-  for p in "${web_packages[@]}"; do installed "$p" || exit 1; done
-  command -v node >/dev/null && npm_current
+  case "${2:-}" in
+    web)
+      for p in "${web_packages[@]}"; do installed "$p" || exit 1; done
+      command -v node >/dev/null && npm_current ;;
+    windows)
+      for p in "${windows_packages[@]}"; do installed "$p" || exit 1; done ;;
+    *) echo "usage: tools/setup.sh --have web|windows" >&2; exit 2 ;;
+  esac
   exit
 fi
 case "${1:-test}" in
@@ -36,7 +48,8 @@ case "${1:-test}" in
   web)
     packages=("${test_packages[@]}" "${web_packages[@]}")
     command -v npm >/dev/null || packages+=(npm) ;;
-  *) echo "usage: tools/setup.sh [game|test|web]" >&2; exit 2 ;;
+  windows) packages=("${test_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: tools/setup.sh [game|test|web|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

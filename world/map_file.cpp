@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "state/game_state.h"
 #include "platform/printable.h"
 #include "platform/text_file.h"
+#include "state/game_state.h"
 
 namespace zw {
 

@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +22,13 @@ constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;   // stereo, for panning
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough to feel immediate
 
+#ifdef _WIN32
+// Windows' sound drivers print nothing of their own: there is nothing to silence or restore.
+class QuietStandardError {
+ public:
+  ~QuietStandardError() {}
+};
+#else
 // Sends standard error to /dev/null for as long as it lives. The system's sound libraries print
 // lines of their own while SDL probes for a device (ALSA on a machine without a sound card prints
 // eight); the game says in one line of its own what came of it.
@@ -44,6 +53,7 @@ class QuietStandardError {
  private:
   int saved_;
 };
+#endif
 
 }  // namespace
 

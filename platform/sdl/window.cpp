@@ -21,11 +21,13 @@ namespace zw {
 Window::VideoSubsystem::VideoSubsystem() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifndef _WIN32
   // Probing for a Wayland compositor that is not there prints noise of its own; only look for
   // one when the session names it.
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw ResourceError(std::string("no display available (") + SDL_GetError() + ")");
   }

@@ -47,10 +47,12 @@ TraceOutput::TraceOutput(const std::string& destination) : destination_(destinat
     int fd = ::mkstemp(name.data());
     if (fd < 0) throw failure("cannot write trace", destination);
     temporaryPath_ = name.data();
+#ifndef _WIN32
     // mkstemp makes the file private; the trace gets the permissions a new file normally has.
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
+#endif
     spool_ = ::fdopen(fd, "w+b");
     if (!spool_) {
       ::close(fd);
@@ -97,6 +99,9 @@ void TraceOutput::commit() {
     int closed = std::fclose(spool_);
     spool_ = nullptr;
     if (closed != 0) throw failure("cannot write trace", destination_);
+#ifdef _WIN32
+    std::remove(destination_.c_str());  // Windows renames only onto a free name
+#endif
     if (std::rename(temporaryPath_.c_str(), destination_.c_str()) != 0) {
       throw failure("cannot write trace", destination_);
     }

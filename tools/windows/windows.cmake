@@ -1,0 +1,64 @@
+# The Windows build (the `windows` preset, tools/windows/mingw-w64-x86_64.cmake): zwackel.exe
+# as a windowed program with its icon, version and manifest, zwackel-sim.exe as a console
+# program, both linked statically; the zip a player unpacks (CPack); and, where wine is
+# installed, the tests that run both under wine. Included by CMakeLists.txt in place of the
+# Linux install rules and tests.
+
+# The programs keep their own main: SDL's replacement entry point is not used.
+target_compile_definitions(zwackel_sdl PUBLIC SDL_MAIN_HANDLED)
+target_sources(zwackel_rules PRIVATE platform/windows/console.cpp)
+
+# Only the game and the simulator are built; the resource generators run on Linux.
+set_target_properties(make_resources make_sounds zwackel_sfx export_sheets
+                      PROPERTIES EXCLUDE_FROM_ALL ON)
+
+# The icon from the game's icon pictures (icoutils' icotool: the small sizes as classic
+# bitmaps, the 256-pixel one as PNG), then the resource script with the version and manifest.
+find_program(ZW_ICOTOOL icotool REQUIRED)
+set(ZW_WINDOWS_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/generated/windows)
+set(ZW_WINDOWS_ICON ${ZW_WINDOWS_GENERATED}/zwackel.ico)
+set(ZW_WINDOWS_MANIFEST ${ZW_WINDOWS_GENERATED}/zwackel.manifest)
+set(ZW_ICON_PICTURES res/icons/zwackel-32.png res/icons/zwackel-48.png res/icons/zwackel-64.png
+                     res/icons/zwackel-128.png)
+add_custom_command(OUTPUT ${ZW_WINDOWS_ICON}
+                   COMMAND ${ZW_ICOTOOL} -c -o ${ZW_WINDOWS_ICON} ${ZW_ICON_PICTURES}
+                           --raw=res/icons/zwackel-256.png
+                   DEPENDS ${ZW_ICON_PICTURES} res/icons/zwackel-256.png
+                   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                   COMMENT "Making the Windows icon from res/icons")
+configure_file(res/windows/zwackel.manifest.in ${ZW_WINDOWS_MANIFEST} @ONLY)
+configure_file(res/windows/zwackel.rc.in ${ZW_WINDOWS_GENERATED}/zwackel.rc @ONLY)
+set_source_files_properties(${ZW_WINDOWS_GENERATED}/zwackel.rc PROPERTIES
+                            OBJECT_DEPENDS "${ZW_WINDOWS_ICON};${ZW_WINDOWS_MANIFEST}")
+target_sources(zwackel PRIVATE ${ZW_WINDOWS_GENERATED}/zwackel.rc)
+# A windowed program: no console window opens beside the game.
+set_target_properties(zwackel PROPERTIES WIN32_EXECUTABLE ON)
+
+# ---------------------------------------------------------------------------------------------
+# The zip: the programs, with the data in res/ next to them (where the game looks), the licence
+# with those of the libraries linked in, and the read-me, as Windows text files.
+set(ZW_LIBRARY_LICENCES ${ZW_WINDOWS_DEPS}/share/licences)
+configure_file(LICENSE ${ZW_WINDOWS_GENERATED}/LICENSE.txt NEWLINE_STYLE CRLF)
+configure_file(res/windows/README.txt ${ZW_WINDOWS_GENERATED}/README.txt NEWLINE_STYLE CRLF)
+install(TARGETS zwackel zwackel-sim RUNTIME DESTINATION .)
+install(FILES ${ZW_DATA_SOURCES} DESTINATION res)
+install(FILES ${ZW_SOUND_FILES} DESTINATION res/sfx)
+install(FILES ${ZW_WINDOWS_GENERATED}/LICENSE.txt ${ZW_WINDOWS_GENERATED}/README.txt
+        DESTINATION .)
+install(DIRECTORY ${ZW_LIBRARY_LICENCES}/ DESTINATION licences)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME zwackel)
+set(CPACK_PACKAGE_VENDOR "The Zwackel developers")
+set(CPACK_PACKAGE_FILE_NAME zwackel-${PROJECT_VERSION}-windows-x64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
+
+# ---------------------------------------------------------------------------------------------
+# Tests under wine (tests/windows/), where wine, Xvfb and xdotool are installed.
+enable_testing()
+if(ZW_WINE64)
+  add_subdirectory(tests/windows)
+else()
+  message(STATUS "wine64 not found: the Windows tests are left out (tools/setup.sh windows installs it)")
+endif()
