@@ -54,7 +54,7 @@ constexpr Option kOptions[] = {
      [](GameOptions& o, const std::string& folder) { o.dataFolder = folder; }},
     {"--fullscreen", "", "start in fullscreen (Alt+Enter or F11 switches)",
      [](GameOptions& o, const std::string&) { o.fullscreen = true; }},
-    {"--window", "", "start in a window (the default)",
+    {"--window", "", "start in a window",
      [](GameOptions& o, const std::string&) { o.fullscreen = false; }},
     {"--scale", "N", "open the window at N times 600 x 600 pixels, N from 1 to 8",
      [](GameOptions& o, const std::string& value) { o.scale = scaleFrom(value); }},
@@ -64,8 +64,10 @@ constexpr Option kOptions[] = {
      [](GameOptions& o, const std::string& file) { o.playPath = file; }},
     {"--speed", "N", "with --play: N times as fast (1 to 100)",
      [](GameOptions& o, const std::string& speed) { o.speed = parseSpeed(speed); }},
-    {"--mute", "", "start with the sound muted (M mutes and unmutes while playing)",
+    {"--mute", "", "start with the sound muted (M switches it while playing)",
      [](GameOptions& o, const std::string&) { o.mute = true; }},
+    {"--steady-colours", "", "reduced flashing: blinking lines in one steady colour",
+     [](GameOptions& o, const std::string&) { o.steadyColours = true; }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, const std::string&) { o.showHelp = true; }},
     {"--version", "", "show the version and exit",
@@ -140,7 +142,10 @@ std::string usageText() {
         "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.help) + "\n";
   }
   text += std::string(
-              "\nWithout --scale the window opens at the largest N that fits the desktop.\n"
+              "\nThe game remembers the sound, fullscreen, the window's size and steady colours\n"
+              "in settings.txt in ~/.config/zwackel (or $XDG_CONFIG_HOME/zwackel); the\n"
+              "options above win for one run. Without --scale or a remembered size the window\n"
+              "opens at the largest N that fits the desktop. In the game F1 shows the controls.\n"
               "Without --data the game takes the first folder holding all three files of:\n"
               "ZWACKEL_DATA, res/ in the working directory, res/ next to the program,\n"
               "../share/zwackel from the program's folder, and\n  ") +

@@ -12,10 +12,13 @@ namespace zw {
 struct GameOptions {
   bool showHelp = false;
   bool showVersion = false;
-  bool mute = false;                      // start with the sound muted
+  // Options that choose what the player's remembered settings would otherwise choose: given, they
+  // win for this run and are not remembered.
+  bool mute = false;                      // --mute: start with the sound muted
+  std::optional<bool> fullscreen;         // --fullscreen true, --window false; the later wins
+  std::optional<int> scale;               // --scale N; none: the remembered or the desktop's size
+  bool steadyColours = false;             // --steady-colours: reduced flashing
   std::optional<std::string> dataFolder;  // --data DIR
-  bool fullscreen = false;                // --fullscreen; --window turns it off again
-  std::optional<int> scale;               // --scale N; none: the desktop's size decides
   std::optional<std::string> recordPath;  // --record FILE
   std::optional<std::string> playPath;    // --play FILE
   int speed = 1;                          // --speed N, only with --play

@@ -6,6 +6,7 @@
 #include "actors/world_reset.h"
 #include "game/game_loop.h"
 #include "game/sound_effects.h"
+#include "hud/hud.h"
 #include "state/game_state.h"
 #include "state/sheet_layout.h"
 
@@ -19,10 +20,7 @@ void drawText(Game& game, const std::string& text, int x, int y) {
 
 // The status lines flicker: a new random colour in every pass.
 void drawStatus(Game& game) {
-  int red = game.random.rand(0, 255);
-  int green = game.random.rand(0, 255);
-  int blue = game.random.rand(0, 255);
-  game.canvas.setColor(red, green, blue);
+  setFlickeringColour(game);
   if (game.gameActive) {
     drawText(game, "Spiel Pausiert!, Leertaste zum fortfahren.", 100, 150);
     drawText(game, "oder Eingabetaste fuer ein neues Spiel!", 100, 165);

@@ -11,17 +11,10 @@ namespace zw {
 
 namespace {
 
-void randomBannerColor(Game& game) {
-  int red = game.random.rand(0, 255);
-  int green = game.random.rand(0, 255);
-  int blue = game.random.rand(0, 255);
-  game.canvas.setColor(red, green, blue);
-}
-
 void drawBanner(Game& game, const char* headline, const char* line, bool won) {
   Canvas& canvas = game.canvas;
   canvas.setScale(4, 4);
-  randomBannerColor(game);
+  setFlickeringColour(game);
   canvas.drawText(headline, 50, 200);
   canvas.setScale(1, 1);
   // The win holds the sun at early morning for the rest of the game.
@@ -43,6 +36,17 @@ bool zwackelDestroyed(Game& game) {
 }
 
 }  // namespace
+
+void setFlickeringColour(Game& game) {
+  const int red = game.random.rand(0, 255);
+  const int green = game.random.rand(0, 255);
+  const int blue = game.random.rand(0, 255);
+  if (game.steadyColours) {
+    game.canvas.setColor(kSteadyColour.red, kSteadyColour.green, kSteadyColour.blue);
+  } else {
+    game.canvas.setColor(red, green, blue);
+  }
+}
 
 void drawHud(Game& game) {
   Canvas& canvas = game.canvas;

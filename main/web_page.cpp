@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/help_card.h"
 #include "platform/fatal_error.h"
 #include "platform/resource_error.h"
 #include "platform/web/page.h"
@@ -47,9 +48,19 @@ void frame() {
 
 Page::Page(Clock& clock, Random& random) : game_({canvas_, *keyboard_, clock, random, sound_}) {
   startUp(game_, sheets_);
+  std::string lines;
+  for (const HelpLine& line : helpLines()) {
+    if (line.desktopOnly) continue;
+    lines += std::string(line.key) + "\t" + std::string(line.gamepad) + "\t" +
+             std::string(line.does) + "\n";
+  }
+  setHelpCardLines(lines);
 }
 
 bool Page::frame() {
+  game_.steadyColours = steadyColoursChosen();
+  // The game waits while the page shows its help card, as the desktop game does.
+  if (helpCardShown()) return true;
   for (;;) {
     switch (app_.step()) {
       case StepResult::TitleShown:

@@ -25,8 +25,9 @@ class Page {
   Page& operator=(const Page&) = delete;
 
   // Runs passes until one presents a picture or has nothing to do until time passes, and returns
-  // so that the browser gets its turn. False once the game has ended: the page then says so and
-  // gives the browser its keys back.
+  // so that the browser gets its turn; nothing while the page shows its help card. False once
+  // the game has ended: the page then says so and gives the browser its keys back. Reduced
+  // flashing follows the page's choice.
   bool frame();
 
   Game& game() { return game_; }

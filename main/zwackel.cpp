@@ -15,11 +15,14 @@
 #include "game/build_info.h"
 #include "game/command_line.h"
 #include "game/playback.h"
+#include "game/player_settings.h"
 #include "game/recorder.h"
 #include "game/recording.h"
 #include "game/sound_effects.h"
 #include "game/startup.h"
 #include "game/watch_recording.h"
+#include "main/desktop_session.h"
+#include "main/settings_store.h"
 #include "platform/data_folder.h"
 #include "platform/fatal_error.h"
 #include "platform/mixer/mixer_sound.h"
@@ -28,11 +31,12 @@
 #include "platform/relay_canvas.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/program_folder.h"
+#include "platform/sdl/user_folders.h"
 #include "platform/sdl/window.h"
 #include "platform/streamed_file.h"
+#include "platform/windows/console.h"
 #include "state/game_state.h"
 #include "state/sheet_layout.h"
-#include "platform/windows/console.h"
 
 namespace {
 
@@ -51,14 +55,25 @@ int fail(const char* what, const char* detail = "") {
   return 1;
 }
 
-// The window as the options ask for it: fullscreen or not, and a chosen size.
-std::unique_ptr<Window> openWindow(const GameOptions& options) {
+// The window as the options ask for it, or else as the player left it last time: fullscreen or
+// not, and its size.
+std::unique_ptr<Window> openWindow(const GameOptions& options, const PlayerSettings& remembered) {
   WindowOptions windowOptions;
   windowOptions.pictureWidth = Game::screenWidth;
   windowOptions.pictureHeight = Game::screenHeight;
-  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.fullscreen = options.fullscreen.value_or(remembered.fullscreen);
   windowOptions.scale = options.scale;
+  windowOptions.width = remembered.windowWidth;
+  windowOptions.height = remembered.windowHeight;
   return Window::open(windowOptions);
+}
+
+// The player's settings from the last run; told in one line when the file was not as the game
+// writes it.
+SettingsStore rememberedSettings() {
+  return SettingsStore(settingsFolder(), [](const std::string& message) {
+    std::fprintf(stderr, "zwackel: %s\n", message.c_str());
+  });
 }
 
 // The sheets, and the Zwackel from them as the window's icon.
@@ -68,14 +83,16 @@ SpriteSheets loadSheetsAndIcon(Window& window, const std::filesystem::path& data
   return sheets;
 }
 
-// The sound effects, or silence without a sound device (said in one line).
-std::unique_ptr<Sound> openSound(const GameOptions& options, const std::filesystem::path& data) {
+// The sound effects, or silence without a sound device (said in one line); muted as the options
+// or the remembered settings say.
+std::unique_ptr<Sound> openSound(const GameOptions& options, const PlayerSettings& remembered,
+                                 const std::filesystem::path& data) {
   std::vector<SampleFile> files = soundEffectFiles(data);
   readSamples(files);
   std::string noSound;
   std::unique_ptr<Sound> sound = openSoundOrSilence(files, noSound);
   if (!noSound.empty()) std::fprintf(stderr, "zwackel: %s\n", noSound.c_str());
-  sound->setMuted(options.mute);
+  sound->setMuted(options.mute || !remembered.soundOn);
   return sound;
 }
 
@@ -98,15 +115,17 @@ void finishRecordingAtExit() {
 int play(const GameOptions& options, const std::filesystem::path& data) {
   std::optional<StreamedFile> file;
   if (options.recordPath) file.emplace(*options.recordPath, "recording", tellRecordingFailure);
-  std::unique_ptr<Window> window = openWindow(options);
+  SettingsStore settings = rememberedSettings();
+  std::unique_ptr<Window> window = openWindow(options, settings.settings());
   SpriteSheets sheets = loadSheetsAndIcon(*window, data);
   GameRandom random;
   std::optional<Recorder> recorder;
   if (file) recorder.emplace(*file, window->keyboard(), random, kVersion);
-  std::unique_ptr<Sound> sound = openSound(options, data);
+  std::unique_ptr<Sound> sound = openSound(options, settings.settings(), data);
   Game game({window->canvas(), recorder ? recorder->keyboard() : window->keyboard(),
              window->clock(), random, *sound});
   game.mapPath = (data / "map.txt").string();
+  game.steadyColours = options.steadyColours || settings.settings().steadyColours;
   startUp(game, sheets);
   App app(game);
   if (recorder) {
@@ -116,10 +135,15 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
     unfinishedRecording = &*recorder;
     std::atexit(finishRecordingAtExit);
   }
-  while (!stopSignal() && app.step() != StepResult::Ended) {
+  DesktopSession session(*window, app, settings, screenshotFolder());
+  while (!stopSignal()) {
+    const StepResult result = app.step();
+    if (result == StepResult::Ended) break;
+    session.afterStep(result);
   }
   // A stop signal leaves a game as Escape would: it pauses and falls silent.
   app.leaveGame();
+  session.finish();
   if (recorder) recorder->finish();
   unfinishedRecording = nullptr;
   // The failure was told when it happened; the status says the recording is not whole.
@@ -129,7 +153,8 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
 // --play: the recorded games in the window; the user's keys only end the replay.
 int watch(const GameOptions& options, const std::filesystem::path& data,
           const Recording& recording) {
-  std::unique_ptr<Window> window = openWindow(options);
+  const PlayerSettings remembered = rememberedSettings().settings();
+  std::unique_ptr<Window> window = openWindow(options, remembered);
   SpriteSheets sheets = loadSheetsAndIcon(*window, data);
   RelayCanvas canvas(&window->canvas());
   ScriptedKeyboard recordedKeys;
@@ -138,6 +163,7 @@ int watch(const GameOptions& options, const std::filesystem::path& data,
   SilentSound sound;
   Game game({canvas, recordedKeys, recordedTime, random, sound});
   game.mapPath = (data / "map.txt").string();
+  game.steadyColours = options.steadyColours || remembered.steadyColours;
   startUp(game, sheets);
   App app(game);
   Playback playback(recording, app, recordedKeys, random);

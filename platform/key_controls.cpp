@@ -18,6 +18,7 @@ std::optional<Key> KeyControls::heldKey(Control control) const {
 }
 
 void KeyControls::press(Control control, Key key) {
+  if (intercept_ && intercept_(key)) return;
   auto it = find(control);
   if (it != held_.end()) {
     it->upAfterThisFrame = false;  // down again before its frame was shown: still down

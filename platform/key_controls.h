@@ -5,6 +5,7 @@
 // next frame has been shown, so that frame sees its key held.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,10 @@ class KeyControls {
   // The key `control` holds, if it is down.
   std::optional<Key> heldKey(Control control) const;
 
+  // While set, a control going down is first offered to `intercept`; one it takes (returns true
+  // for) holds and counts nothing. Releases are never intercepted.
+  void interceptPresses(std::function<bool(Key)> intercept) { intercept_ = std::move(intercept); }
+
  private:
   struct Held {
     Control control;
@@ -56,6 +61,7 @@ class KeyControls {
   std::vector<Held>::iterator letGo(std::vector<Held>::iterator it);
 
   KeyState& keys_;
+  std::function<bool(Key)> intercept_;
   std::vector<Held> held_;  // a handful at most: a player has two hands
 };
 

@@ -30,7 +30,7 @@ StreamedFile::StreamedFile(std::string path, std::string what, FailureReport rep
   fs::path folder = fs::path(path_).parent_path();
   if (folder.empty()) folder = ".";
   if (!fs::is_directory(folder, error)) refuse("no such folder");
-  if (access(folder.c_str(), W_OK) != 0) refuse(std::strerror(errno));
+  if (access(folder.string().c_str(), W_OK) != 0) refuse(std::strerror(errno));
 }
 
 void StreamedFile::open() {

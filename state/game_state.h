@@ -77,6 +77,10 @@ struct Game {
 
   Settings settings = kPresets[2];  // the preset last applied; it never changes in a game
 
+  // Reduced flashing: the title's status lines and the banners keep one steady colour instead of
+  // a new random one in every frame. Only the drawing changes; the colour is still drawn.
+  bool steadyColours = false;
+
   int quopplersOnMap = 5;
   std::string tickerText = "Game Started...";
   std::string tickerLine;  // the HUD's ticker line as drawn; kept to reuse its buffer

@@ -55,19 +55,19 @@ TEST(CommandLineTest, SetsWhatEachArgumentAsksFor) {
 TEST(CommandLineTest, ChoosesHowTheWindowOpens) {
   const struct {
     std::vector<std::string> args;
-    bool fullscreen;
+    std::optional<bool> fullscreen;  // none: as remembered
     std::optional<int> scale;
   } cases[] = {
-      {{}, false, std::nullopt},  // a window as large as the desktop allows
+      {{}, std::nullopt, std::nullopt},  // as remembered, or as large as the desktop allows
       {{"--fullscreen"}, true, std::nullopt},
       {{"--window"}, false, std::nullopt},
       {{"--fullscreen", "--window"}, false, std::nullopt},  // the later one wins
       {{"--window", "--fullscreen"}, true, std::nullopt},
-      {{"--scale", "1"}, false, 1},
-      {{"--scale=3"}, false, 3},
-      {{"--scale", "8"}, false, 8},
-      {{"--scale", "08"}, false, 8},
-      {{"--scale", "2", "--scale", "4"}, false, 4},
+      {{"--scale", "1"}, std::nullopt, 1},
+      {{"--scale=3"}, std::nullopt, 3},
+      {{"--scale", "8"}, std::nullopt, 8},
+      {{"--scale", "08"}, std::nullopt, 8},
+      {{"--scale", "2", "--scale", "4"}, std::nullopt, 4},
       {{"--fullscreen", "--scale", "2"}, true, 2},  // 2x once Alt+Enter leaves fullscreen
       {{"--scale", "2", "--data", "d", "--fullscreen"}, true, 2},
   };
@@ -142,21 +142,44 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
 TEST(CommandLineTest, TheUsageTextListsEveryOptionAndTheDataSearch) {
   const std::string usage = usageText();
   EXPECT_THAT(usage, testing::StartsWith("Usage: zwackel [OPTION]...\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --data DIR     read gfx.png, tiles.png and map.txt"));
-  EXPECT_THAT(usage, HasSubstr("\n  --record FILE  play, and record every game of this run"));
-  EXPECT_THAT(usage, HasSubstr("\n  --play FILE    show the games recorded in FILE"));
-  EXPECT_THAT(usage, HasSubstr("\n  --speed N      with --play: N times as fast"));
+  // One column for the options, wide enough for the longest.
+  EXPECT_THAT(usage, HasSubstr("\n  --data DIR        read gfx.png, tiles.png and map.txt"));
+  EXPECT_THAT(usage, HasSubstr("\n  --record FILE     play, and record every game of this run"));
+  EXPECT_THAT(usage, HasSubstr("\n  --play FILE       show the games recorded in FILE"));
+  EXPECT_THAT(usage, HasSubstr("\n  --speed N         with --play: N times as fast"));
   EXPECT_THAT(usage,
-              HasSubstr("\n  --fullscreen   start in fullscreen (Alt+Enter or F11 switches)\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --window       start in a window (the default)\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --scale N      open the window at N times 600 x 600 pixels"));
-  EXPECT_THAT(usage, HasSubstr("\n  --help         show this help and exit\n"));
-  EXPECT_THAT(usage, HasSubstr("\n  --version      show the version and exit\n"));
+              HasSubstr("\n  --fullscreen      start in fullscreen (Alt+Enter or F11 switches)\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --window          start in a window\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --scale N         open the window at N times 600 x 600 pixels"));
+  EXPECT_THAT(usage, HasSubstr("\n  --steady-colours  reduced flashing"));
+  EXPECT_THAT(usage, HasSubstr("\n  --help            show this help and exit\n"));
+  EXPECT_THAT(usage, HasSubstr("\n  --version         show the version and exit\n"));
+  EXPECT_THAT(usage, HasSubstr("settings.txt"));
+  EXPECT_THAT(usage, HasSubstr("F1"));
   EXPECT_THAT(usage, HasSubstr("ZWACKEL_DATA"));
   EXPECT_EQ(usage.back(), '\n');
   for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {
     end = usage.find('\n', start);
     EXPECT_LE(end - start, 80u) << "too long for a terminal: " << usage.substr(start, end - start);
+  }
+}
+
+// Options that choose what the remembered settings would otherwise choose, for this run only.
+TEST(CommandLineTest, SoundAndColoursForThisRun) {
+  const struct {
+    std::vector<std::string> args;
+    bool mute, steadyColours;
+  } cases[] = {
+      {{}, false, false},
+      {{"--mute"}, true, false},
+      {{"--steady-colours"}, false, true},
+      {{"--steady-colours", "--mute", "--window"}, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    GameOptions options = parseCommandLine(c.args);
+    EXPECT_EQ(options.mute, c.mute);
+    EXPECT_EQ(options.steadyColours, c.steadyColours);
   }
 }
 

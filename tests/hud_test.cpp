@@ -217,6 +217,28 @@ TEST_F(HudTest, BothBannersLossFirstThenWinInASecondColour) {
   EXPECT_EQ(t.game.daytime.dayClock, 12.0f);
 }
 
+// Reduced flashing: both banners in the steady colour, and the generator asked exactly as
+// without it, so every later draw and the rules stay the same.
+TEST_F(HudTest, WithReducedFlashingTheBannersKeepOneColourAndTheDrawsStay) {
+  t.game.actors.removeFirst();
+  t.game.focusActor = t.add<Quoppler>(804, 804);
+  t.game.focusActor->diamonds = 3;
+  t.game.steadyColours = true;
+  std::vector<RandomDraw> draws;
+  t.random.recordInto(&draws);
+  pushColour({1, 2, 3});
+  pushColour({4, 5, 6});
+  drawHud(t.game);
+  t.random.recordInto(nullptr);
+  std::vector<Expected> expected =
+      joined(joined(topLines(245), lossBanner(test::colourOf(kSteadyColour))),
+             winBanner(test::colourOf(kSteadyColour)));
+  expected[2].text = ":3";
+  expectCalls(t.canvas.calls, expected);
+  EXPECT_EQ(draws.size(), 6u);
+  EXPECT_EQ(t.random.pendingInts(), 0u) << "all six colour draws were taken";
+}
+
 // The font has no glyph for the "ö": it is not drawn and the letters after it close up.
 TEST(HudPixelTest, WinMessageDrawsWithoutTheUmlautAndWithoutAGap) {
   test::PixelGame hud;

@@ -10,6 +10,8 @@
 
 #include "actors/world_reset.h"
 #include "actors/zwackel.h"
+#include "hud/hud.h"
+#include "state/sheet_layout.h"
 #include "support/app_passes.h"
 #include "support/colour.h"
 #include "support/temp_dir.h"
@@ -148,6 +150,25 @@ TEST_F(TitleScreenTest, StatusLineFlickersInThreeRandomComponents) {
     EXPECT_EQ(draws[n].kind, RandomDraw::Kind::Rand);
     EXPECT_EQ(draws[n].lo, 0);
     EXPECT_EQ(draws[n].hi, 255);
+  }
+}
+
+// Reduced flashing draws both status lines of a paused game in one steady colour, pass after
+// pass, and takes the same three draws for it, so the picture of the Zwackel after them is the
+// one it would be.
+TEST_F(TitleScreenTest, WithReducedFlashingTheStatusLinesKeepOneColour) {
+  g.game.steadyColours = true;
+  g.game.gameActive = true;
+  for (int round = 0; round < 3; ++round) {
+    for (int v : {10 + round, 20, 30, 4}) g.random.pushInt(v);  // the colour, then the picture
+    pass();
+    for (const char* line : {"Spiel Pausiert!", "oder Eingabetaste"}) {
+      EXPECT_EQ(test::colourOf(text(line).color), test::colourOf(kSteadyColour)) << line;
+    }
+    EXPECT_EQ(g.random.pendingInts(), 0u) << "the colour's three draws and the picture's";
+    const std::vector<DrawCall> pictures = g.canvas.of(DrawCall::Op::ImageRect);
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures.front().cell, kZwackelCells + 4);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/sdl/key_map.h"
 
 namespace zw {
@@ -20,8 +22,10 @@ Control leanControl(SDL_JoystickID pad, int axis, bool positive) {
 
 }  // namespace
 
-Gamepads::Gamepads(KeyControls& controls)
-    : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0), controls_(controls) {}
+Gamepads::Gamepads(KeyControls& controls, OtherButton otherButton)
+    : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0),
+      controls_(controls),
+      otherButton_(std::move(otherButton)) {}
 
 Gamepads::~Gamepads() {
   pads_.clear();
@@ -75,6 +79,8 @@ void Gamepads::button(const SDL_ControllerButtonEvent& event) {
     controls_.release(control);
   } else if (auto key = gameKeyFor(SDL_GameControllerButton(event.button))) {
     controls_.press(control, *key);
+  } else if (otherButton_) {
+    otherButton_(SDL_GameControllerButton(event.button));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,8 +17,11 @@ namespace zw {
 
 class Gamepads {
  public:
+  // A button that is no game key, pressed on the pad that drives the game.
+  using OtherButton = std::function<void(SDL_GameControllerButton)>;
+
   // Starts SDL's game controller support; where it cannot start, the game has no gamepads.
-  explicit Gamepads(KeyControls& controls);
+  explicit Gamepads(KeyControls& controls, OtherButton otherButton = {});
   ~Gamepads();
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
@@ -40,6 +44,7 @@ class Gamepads {
 
   bool started_;
   KeyControls& controls_;
+  OtherButton otherButton_;
   std::map<SDL_JoystickID, PadPtr> pads_;
   std::optional<SDL_JoystickID> active_;  // the pad that drives the game, once one has acted
 };

@@ -109,6 +109,20 @@ void Screen::outputSize(int* width, int* height) {
   SDL_SetRenderTarget(renderer_, picture_.get());
 }
 
+void Screen::setOverlay(const std::vector<std::uint8_t>& rgba) {
+  repaint();
+  if (rgba.size() != std::size_t(width_) * std::size_t(height_) * 4) {
+    overlay_.reset();
+    return;
+  }
+  overlay_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                   width_, height_));
+  // Without a texture the card is not shown; the game goes on as without one.
+  if (!overlay_) return;
+  SDL_UpdateTexture(overlay_.get(), nullptr, rgba.data(), width_ * 4);
+  SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_BLEND);
+}
+
 void Screen::show(bool atRefresh) {
   if (hidden_) return;
   // A frame drawn in memory is shown from there, without a copy into the picture first.
@@ -126,7 +140,7 @@ void Screen::show(bool atRefresh) {
   const ChangedAreas* changes = canvas_->frameChanges();
   const bool held =
       outputHeld_ && fit == heldFit_ && outputWidth == heldWidth_ && outputHeight == heldHeight_;
-  if (changes && !changes->all() && held && factor == 1 && sameSize) {
+  if (changes && !changes->all() && held && factor == 1 && sameSize && !overlay_) {
     if (!changes->empty()) {
       SDL_SetRenderTarget(renderer_, nullptr);
       for (const SDL_Rect& area : changes->rects()) {
@@ -159,6 +173,12 @@ void Screen::show(bool atRefresh) {
   }
   const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
   SDL_RenderCopy(renderer_, shown, nullptr, &where);
+  if (overlay_) {
+    // Sharp at a whole factor, like the picture under it; smooth in between.
+    const bool whole = fit.width % width_ == 0 && fit.height % height_ == 0;
+    SDL_SetTextureScaleMode(overlay_.get(), whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, overlay_.get(), nullptr, &where);
+  }
   setVsync(atRefresh);
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, picture_.get());

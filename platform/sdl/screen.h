@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/screen_fit.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -47,6 +48,10 @@ class Screen {
   // The output lost what it showed (a window uncovered, resized or switched to fullscreen): the
   // next frame is shown whole.
   void repaint() { outputHeld_ = false; }
+  // Lays a picture of the picture's size (RGBA, with transparency) over the game's picture every
+  // time it is shown, or takes it away (empty); the next frame is shown whole either way.
+  void setOverlay(const std::vector<std::uint8_t>& rgba);
+
   // The display's refresh rate; 0 when unknown, which counts as 60 Hz.
   void setRefreshRate(int hertz);
 
@@ -69,6 +74,7 @@ class Screen {
   int maxTextureSide_ = 0;  // 0: the renderer names no limit
   SdlTexturePtr picture_;
   SdlTexturePtr upscaled_;
+  SdlTexturePtr overlay_;
   int upscaledFactor_ = 0;
   std::unique_ptr<SdlCanvas> canvas_;
   bool hidden_ = false;

@@ -94,15 +94,30 @@ int scaleForDesktop(const WindowOptions& options) {
   return openingScale(usable.w, usable.h, options.pictureWidth, options.pictureHeight);
 }
 
+// The size to open at: a scale asked for, the size remembered (within the desktop), or the
+// largest scale that fits.
+void openingSize(const WindowOptions& options, int* width, int* height) {
+  SDL_Rect usable;
+  if (!options.scale && options.width && options.height &&
+      SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    *width = std::clamp(*options.width, 1, std::max(1, usable.w));
+    *height = std::clamp(*options.height, 1, std::max(1, usable.h));
+    return;
+  }
+  const int scale = options.scale ? *options.scale : scaleForDesktop(options);
+  *width = options.pictureWidth * scale;
+  *height = options.pictureHeight * scale;
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-  const int scale = options.scale ? *options.scale : scaleForDesktop(options);
+  int width = 0, height = 0;
+  openingSize(options, &width, &height);
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow("Zwackel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 options.pictureWidth * scale, options.pictureHeight * scale,
-                                 flags));
+  window_.reset(SDL_CreateWindow("Zwackel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                 height, flags));
   if (!window_) throw ResourceError(std::string("cannot open a window (") + SDL_GetError() + ")");
   // Game frames are presented the moment they are ready; only the title screen waits for the
   // display (Screen::presentAtRefresh).
@@ -113,7 +128,9 @@ Window::Window(const WindowOptions& options) {
   screen_ = std::make_unique<Screen>(renderer_.get(), options.pictureWidth, options.pictureHeight);
   screen_->afterEachFrame([this] { controls_.frameShown(); });
   followDisplay();
-  gamepads_ = std::make_unique<Gamepads>(controls_);
+  gamepads_ = std::make_unique<Gamepads>(controls_, [this](SDL_GameControllerButton button) {
+    if (button == SDL_CONTROLLER_BUTTON_Y) commands_.push_back(WindowCommand::Help);
+  });
 }
 
 Window::~Window() = default;
@@ -160,6 +177,25 @@ void Window::resize(int width, int height) {
   screen_->repaint();
 }
 
+std::vector<WindowCommand> Window::takeCommands() {
+  pumpEvents();
+  std::vector<WindowCommand> taken;
+  taken.swap(commands_);
+  return taken;
+}
+
+void Window::showCard(const std::vector<std::uint8_t>& rgba) {
+  cardShown_ = !rgba.empty();
+  screen_->setOverlay(rgba);
+  // Presses go to the card: Escape closes it, and nothing reaches the game's key state. Keys
+  // already held still let go when released.
+  controls_.interceptPresses(cardShown_ ? std::function<bool(Key)>([this](Key key) {
+    if (key == Key::Escape) commands_.push_back(WindowCommand::Help);
+    return true;
+  })
+                                        : std::function<bool(Key)>());
+}
+
 void Window::keyEvent(const SDL_Event& event) {
   const SDL_KeyboardEvent& key = event.key;
   const Control control{kKeyboardDevice, int(key.keysym.scancode)};
@@ -171,6 +207,12 @@ void Window::keyEvent(const SDL_Event& event) {
   if (togglesFullscreen(key.keysym)) {
     // Not a press of Enter: Alt+Enter on the title screen must not start a game.
     toggleFullscreen();
+  } else if (key.keysym.scancode == SDL_SCANCODE_F1) {
+    commands_.push_back(WindowCommand::Help);
+  } else if (key.keysym.scancode == SDL_SCANCODE_F12) {
+    commands_.push_back(WindowCommand::Screenshot);
+  } else if (cardShown_ && key.keysym.scancode == SDL_SCANCODE_R) {
+    commands_.push_back(WindowCommand::SteadyColours);
   } else if (auto gameKey = gameKeyFor(key.keysym.scancode)) {
     controls_.press(control, *gameKey);
   }
@@ -214,6 +256,8 @@ void Window::windowEvent(const SDL_Event& event) {
 void Window::setTitle(const std::string& title) {
   SDL_SetWindowTitle(window_.get(), title.c_str());
 }
+
+std::string Window::title() const { return SDL_GetWindowTitle(window_.get()); }
 
 void Window::pumpEvents() {
   SDL_PumpEvents();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -23,12 +24,22 @@ class Gamepads;
 class Image;
 class Screen;
 
+// What the player asks of the program rather than of the game; none of it is a game key.
+enum class WindowCommand {
+  Help,           // F1 or a gamepad's Y (Triangle) button; Escape too while a card is shown
+  Screenshot,     // F12
+  SteadyColours,  // R, while a card is shown
+};
+
 struct WindowOptions {
   int pictureWidth = 600;  // the game's picture, drawn at this size whatever the window's
   int pictureHeight = 600;
-  // The window opens at this whole multiple of the picture; none: the largest that fits
-  // comfortably on the desktop.
+  // The window opens at this whole multiple of the picture; none: at `size`, or else the largest
+  // multiple that fits comfortably on the desktop.
   std::optional<int> scale;
+  // The size (in screen coordinates) to open at without a scale, as the player left the window
+  // last time; no larger than the desktop's usable area.
+  std::optional<int> width, height;
   bool fullscreen = false;  // start in fullscreen at the desktop's resolution
 };
 
@@ -42,8 +53,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   Canvas& canvas();
-  // The game itself sets no title; a replay says in it what is playing.
+  // The window's title: how to open the help, whether the sound is off, what a replay plays.
   void setTitle(const std::string& title);
+  std::string title() const;
   Keyboard& keyboard() { return keyboard_; }
   Clock& clock() { return clock_; }
   // How the picture reaches the window (for tests that look at what it shows).
@@ -65,6 +77,14 @@ class Window {
   void pixelSize(int* width, int* height) const;
   // Sets the window's size in screen coordinates, as a player dragging its edge would.
   void resize(int width, int height);
+
+  // The commands given since the last call, in order.
+  std::vector<WindowCommand> takeCommands();
+  // Lays a picture (RGBA, the picture's size, with transparency) over the game's picture, or
+  // takes it away (empty). While one lies there, keys and gamepad buttons count as no game key:
+  // Escape gives WindowCommand::Help and R WindowCommand::SteadyColours instead.
+  void showCard(const std::vector<std::uint8_t>& rgba);
+  bool cardShown() const { return cardShown_; }
 
  private:
   class WindowKeyboard : public Keyboard {
@@ -110,6 +130,8 @@ class Window {
   WindowKeyboard keyboard_{*this};
   SystemClock clock_;
   std::uint64_t lastPumped_ = 0;  // SDL's milliseconds
+  std::vector<WindowCommand> commands_;
+  bool cardShown_ = false;
 };
 
 }  // namespace zw

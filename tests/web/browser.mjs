@@ -49,9 +49,15 @@ export async function openBrowser(folder = webBuild) {
 }
 
 // Opens a page of the web build (the shipped zwackel.html unless told; the tests' own build with
-// the test hooks is zwackel-test.html) with `query`, and collects its errors in page.problems.
-export async function openPage(session, query = '', file = 'zwackel.html') {
-  const page = await session.browser.newPage();
+// the test hooks is zwackel-test.html) with `query`, and collects its errors in page.problems. A
+// page is opened as by a player who has seen the help card before, unless `firstVisit`: then in
+// a browser context of its own, with nothing stored.
+export async function openPage(session, query = '', file = 'zwackel.html', firstVisit = false) {
+  const context = firstVisit ? await session.browser.createBrowserContext() : session.browser;
+  const page = await context.newPage();
+  if (!firstVisit) {
+    await page.evaluateOnNewDocument(() => localStorage.setItem('zwackel.helpSeen', 'on'));
+  }
   await page.setViewport(viewport);
   page.problems = [];
   page.on('console', (message) => {

@@ -153,8 +153,23 @@ def walk(screen, key, direction, out_dir):
           f'(world edges {start} to {edges})')
 
 
+def help_seen_before():
+    """Settings of a player who has seen the help card, so that it does not open by itself over
+    the title screen: in %APPDATA%\\Zwackel\\Zwackel of every user of the wine prefix."""
+    users = os.path.join(os.environ['ZW_WINEPREFIX'], 'drive_c', 'users')
+    for user in os.listdir(users):
+        roaming = os.path.join(users, user, 'AppData', 'Roaming')
+        if user == 'Public' or not os.path.isdir(roaming):
+            continue
+        folder = os.path.join(roaming, 'Zwackel', 'Zwackel')
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, 'settings.txt'), 'w') as settings:
+            settings.write('zwackel-settings 1\nhelp-seen on\n')
+
+
 def play(wine_run, game, reference_path, out_dir):
     reference = pictures.read_png(reference_path)
+    help_seen_before()
     with VirtualScreen() as screen:
         env = screen.environment()
         env['SDL_AUDIODRIVER'] = 'dummy'
@@ -167,7 +182,8 @@ def play(wine_run, game, reference_path, out_dir):
             title = game_picture(screen, lambda p: True, 'title')
             pictures.write_png(title, os.path.join(out_dir, 'title.png'))
             check_title(title, reference)
-            window = screen.xdotool('search', '--sync', '--name', '^Zwackel$').split()[0]
+            # The title says how to open the help and that the sound is off.
+            window = screen.xdotool('search', '--sync', '--name', '^Zwackel').split()[0]
             screen.xdotool('windowfocus', '--sync', window)
             screen.xdotool('key', 'Return')
             game_picture(screen, lambda p: p.at(0, 0) != BACKDROP and p.at(5, 595) != BACKDROP,

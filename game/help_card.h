@@ -1,0 +1,30 @@
+// The help card: the controls on the keyboard and the gamepad, what Escape does on each screen,
+// sound, fullscreen, screenshots and reduced flashing, on a dark panel drawn over the game's
+// picture. In German like the game, with umlauts written as the game's font can show them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace zw {
+
+class Canvas;
+
+// One line of the card: the key, the gamepad's control (may be empty) and what it does.
+struct HelpLine {
+  std::string_view key;
+  std::string_view gamepad;
+  std::string_view does;
+  // Sound and screenshots are the desktop game's: the page plays no sound and F12 is the
+  // browser's own.
+  bool desktopOnly = false;
+};
+
+// The card's lines, in the order shown.
+const std::vector<HelpLine>& helpLines();
+
+// Draws the card on a picture that is otherwise transparent, 600 x 600: the panel, the title,
+// the lines, and whether reduced flashing ("ruhige Farben") is on.
+void drawHelpCard(Canvas& canvas, bool steadyColours);
+
+}  // namespace zw

@@ -1,0 +1,183 @@
+// The help card, screenshots, the window's title and the remembered settings.
+#include "main/desktop_session.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "game/help_card.h"
+#include "platform/png_writer.h"
+#include "platform/printable.h"
+#include "platform/process_signals.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "state/game_state.h"
+
+namespace zw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How long the title says where a screenshot went.
+constexpr std::uint64_t kSavedNoticeMs = 4000;
+
+void tell(const std::string& message) { std::fprintf(stderr, "zwackel: %s\n", message.c_str()); }
+
+// The card as a picture of its own, drawn by the software renderer, to lay over the game's.
+std::vector<std::uint8_t> cardPicture(bool steadyColours) {
+  OffscreenTarget card(Game::screenWidth, Game::screenHeight);
+  drawHelpCard(card.canvas(), steadyColours);
+  return card.canvas().readPixels();
+}
+
+// Zwackel-2026-12-14-19-05-03.png, or with -2, -3, ... when that exists: never one overwritten.
+fs::path freeScreenshotName(const fs::path& folder) {
+  const std::time_t now = std::time(nullptr);
+  char stamp[32] = "Zwackel";
+  if (const std::tm* local = std::localtime(&now)) {
+    std::strftime(stamp, sizeof stamp, "Zwackel-%Y-%m-%d-%H-%M-%S", local);
+  }
+  fs::path name = folder / (std::string(stamp) + ".png");
+  std::error_code error;
+  for (int n = 2; fs::exists(name, error); ++n) {
+    name = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+  }
+  return name;
+}
+
+}  // namespace
+
+DesktopSession::DesktopSession(Window& window, App& app, SettingsStore& store,
+                               std::optional<fs::path> screenshotFolder)
+    : window_(window),
+      app_(app),
+      game_(app.game),
+      store_(store),
+      screenshotFolder_(std::move(screenshotFolder)),
+      wanted_(store.settings()) {
+  observed_ = current();
+  helpAsked_ = !wanted_.helpSeen;
+  updateTitle();
+}
+
+PlayerSettings DesktopSession::current() const {
+  PlayerSettings now = observed_;
+  now.soundOn = !game_.sound.muted();
+  now.fullscreen = window_.fullscreen();
+  // The size of the window the player drew up, not of the whole screen in fullscreen.
+  if (!now.fullscreen) {
+    int width = 0, height = 0;
+    window_.size(&width, &height);
+    now.windowWidth = width;
+    now.windowHeight = height;
+  }
+  now.steadyColours = game_.steadyColours;
+  now.helpSeen = wanted_.helpSeen;
+  return now;
+}
+
+// What changed since the last look is what the player chose; the rest stays as the file has it,
+// whatever the command line said for this run. A new size is written with the next other change
+// or at the end: dragging the window's edge changes it many times.
+void DesktopSession::remember(bool withSize) {
+  const PlayerSettings now = current();
+  if (now.soundOn != observed_.soundOn) wanted_.soundOn = now.soundOn;
+  if (now.fullscreen != observed_.fullscreen) wanted_.fullscreen = now.fullscreen;
+  if (now.windowWidth != observed_.windowWidth || now.windowHeight != observed_.windowHeight) {
+    wanted_.windowWidth = now.windowWidth;
+    wanted_.windowHeight = now.windowHeight;
+  }
+  if (now.steadyColours != observed_.steadyColours) wanted_.steadyColours = now.steadyColours;
+  observed_ = now;
+  PlayerSettings toWrite = wanted_;
+  if (!withSize) {
+    toWrite.windowWidth = store_.settings().windowWidth;
+    toWrite.windowHeight = store_.settings().windowHeight;
+  }
+  store_.save(toWrite);
+}
+
+void DesktopSession::afterStep(StepResult result) {
+  for (WindowCommand command : window_.takeCommands()) {
+    if (command == WindowCommand::Help) helpAsked_ = true;
+    if (command == WindowCommand::Screenshot) screenshotAsked_ = true;
+  }
+  // Only right after a frame was shown does the picture hold it whole.
+  if (result == StepResult::TitleShown || result == StepResult::TickShown) {
+    if (screenshotAsked_) saveScreenshot();
+    if (helpAsked_) showHelp();
+  }
+  remember(false);
+  updateTitle();
+}
+
+void DesktopSession::finish() { remember(true); }
+
+void DesktopSession::showHelp() {
+  helpAsked_ = false;
+  wanted_.helpSeen = true;
+  window_.showCard(cardPicture(game_.steadyColours));
+  updateTitle();
+  bool open = true;
+  while (open && !stopSignal()) {
+    window_.screen().presentAtRefresh();
+    if (whileCardShown) whileCardShown();
+    for (WindowCommand command : window_.takeCommands()) {
+      switch (command) {
+        case WindowCommand::Help:
+          open = false;
+          break;
+        case WindowCommand::Screenshot:
+          saveScreenshot();
+          break;
+        case WindowCommand::SteadyColours:
+          game_.steadyColours = !game_.steadyColours;
+          window_.showCard(cardPicture(game_.steadyColours));
+          break;
+      }
+    }
+    remember(false);
+    updateTitle();
+  }
+  window_.showCard({});
+  window_.screen().present();
+}
+
+void DesktopSession::saveScreenshot() {
+  screenshotAsked_ = false;
+  if (!screenshotFolder_) {
+    tell("cannot save a screenshot: no folder for pictures (HOME is not set)");
+    return;
+  }
+  std::error_code error;
+  fs::create_directories(*screenshotFolder_, error);
+  const fs::path file = freeScreenshotName(*screenshotFolder_);
+  try {
+    if (error) throw PngWriteError(error.message());
+    writePng(file, window_.screen().canvas().readPixels(), Game::screenWidth, Game::screenHeight);
+    savedTo_ = file.string();
+    savedAt_ = SDL_GetTicks64();
+  } catch (const PngWriteError& e) {
+    tell("cannot save a screenshot as " + printable(file.string()) + ": " + e.what());
+  }
+}
+
+void DesktopSession::updateTitle() {
+  std::string title = "Zwackel";
+  if (!savedTo_.empty() && SDL_GetTicks64() - savedAt_ < kSavedNoticeMs) {
+    title += " \u2013 Bild gespeichert: " + savedTo_;
+  } else if (window_.cardShown()) {
+    title += " \u2013 Hilfe (F1 oder Escape schliesst sie)";
+  } else if (app_.scene() == Scene::Title) {
+    title += " \u2013 F1: Hilfe";
+  }
+  if (game_.sound.muted()) title += " (stumm)";
+  if (title != title_) {
+    window_.setTitle(title);
+    title_ = title;
+  }
+}
+
+}  // namespace zw

@@ -1,0 +1,280 @@
+// The desktop game around its App, in a real window on SDL's dummy video driver: the help card
+// over the title screen and a game changes no frame, key count or random draw of the game; it
+// opens by itself on the very first start only; R on it switches reduced flashing, which is
+// remembered; F12 saves the frame as a PNG; the window's title says what it should.
+#include "main/desktop_session.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/startup.h"
+#include "main/settings_store.h"
+#include "platform/image.h"
+#include "platform/random.h"
+#include "platform/sdl/screen.h"
+#include "state/game_state.h"
+#include "support/dummy_window.h"
+#include "support/temp_dir.h"
+#include "tools/trace_format/trace_state.h"
+
+namespace zw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// What a played session showed and decided.
+struct Played {
+  std::vector<std::uint64_t> frames;  // a hash of the game's picture after each shown frame
+  std::vector<std::string> states;    // the game's state after each tick
+  std::vector<RandomDraw> draws;
+  int cardFrames = 0;
+  bool cardDarkenedTheOutput = false;
+  std::vector<std::string> titles;
+};
+
+std::uint64_t hashOf(const std::vector<std::uint8_t>& pixels) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  for (std::uint8_t byte : pixels) hash = (hash ^ byte) * 0x100000001B3ULL;
+  return hash;
+}
+
+class DesktopSessionTest : public test::DummyWindowTest {
+ protected:
+  void SetUp() override {
+    DummyWindowTest::SetUp();
+    if (IsSkipped()) return;
+    start();
+  }
+
+  // Program start, as every run begins: the same clock, generator and world.
+  void start() {
+    clock = ScriptedClock();
+    clock.step = 40;  // every pass of the game loop is due for a tick
+    random = std::make_unique<GameRandom>();
+    game = std::make_unique<Game>(
+        Platform{window->canvas(), window->keyboard(), clock, *random, sound});
+    game->mapPath = std::string(ZW_SOURCE_DIR) + "/tests/golden/map.txt";
+    startUp(*game, sheets);
+    app = std::make_unique<App>(*game);
+  }
+
+  // A settings file as a player who has seen the help before leaves it.
+  void helpSeenBefore() {
+    PlayerSettings seen;
+    seen.helpSeen = true;
+    store().save(seen);
+  }
+
+  SettingsStore store() {
+    return SettingsStore(home.path() / "config" / "zwackel",
+                         [this](const std::string& m) { told.push_back(m); });
+  }
+
+  // Plays a session on the title screen and in a game; `atFrame` says what the player does after
+  // a shown frame (counted from 1), `onCard` what while the help card is shown.
+  Played play(const std::map<int, std::function<void()>>& atFrame,
+              std::function<void(int cardFrame)> onCard = {}) {
+    Played played;
+    start();
+    game->random.recordInto(&played.draws);
+    SettingsStore settings = store();
+    DesktopSession session(*window, *app, settings, home.path() / "pictures");
+    session.whileCardShown = [&] {
+      ++played.cardFrames;
+      // The panel darkens what lies under it.
+      const std::uint32_t shown = window->screen().shownPixel(300, 90);
+      const std::vector<std::uint8_t> picture = window->screen().canvas().readPixels();
+      const std::size_t at = (90 * 600 + 300) * 4;
+      if ((shown >> 24) < picture[at] || ((shown >> 16) & 0xFF) < picture[at + 1]) {
+        played.cardDarkenedTheOutput = true;
+      }
+      if (onCard) onCard(played.cardFrames);
+    };
+    int frames = 0;
+    for (int step = 0; step < 5000; ++step) {
+      const StepResult result = app->step();
+      if (result == StepResult::Ended) break;
+      if (result == StepResult::TickShown) {
+        std::string state;
+        sim::appendState(state, *game);
+        played.states.push_back(state);
+      }
+      const bool shown = result == StepResult::TitleShown || result == StepResult::TickShown;
+      if (shown) played.frames.push_back(hashOf(window->screen().canvas().readPixels()));
+      session.afterStep(result);
+      played.titles.push_back(window->title());
+      if (shown) {
+        if (auto action = atFrame.find(++frames); action != atFrame.end()) action->second();
+      }
+    }
+    session.finish();
+    game->random.recordInto(nullptr);
+    return played;
+  }
+
+  static void tap(SDL_Scancode key) {
+    pushKey(SDL_KEYDOWN, key);
+    pushKey(SDL_KEYUP, key);
+  }
+
+  // Title frames, then a game walked east, left with Escape, resumed, and the program ended.
+  std::map<int, std::function<void()>> session(std::map<int, std::function<void()>> more = {}) {
+    std::map<int, std::function<void()>> steps = {
+        {3, [] { pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN); }},
+        {5, [] { pushKey(SDL_KEYUP, SDL_SCANCODE_RETURN), pushKey(SDL_KEYDOWN, SDL_SCANCODE_D); }},
+        {30, [] { pushKey(SDL_KEYUP, SDL_SCANCODE_D), tap(SDL_SCANCODE_ESCAPE); }},
+        {34, [] { pushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE); }},
+        {36, [] { pushKey(SDL_KEYUP, SDL_SCANCODE_SPACE); }},
+        {50, [] { tap(SDL_SCANCODE_ESCAPE); }},
+        {52, [] { tap(SDL_SCANCODE_ESCAPE); }},
+    };
+    for (auto& [frame, action] : more) steps[frame] = action;
+    return steps;
+  }
+
+  test::TempDir home;
+  test::ScopedVariable configHome{"XDG_CONFIG_HOME", (home.path() / "config").string()};
+  ScriptedClock clock;
+  std::unique_ptr<GameRandom> random;
+  SilentSound sound;
+  SpriteSheets sheets = blankSpriteSheets();
+  std::unique_ptr<Game> game;
+  std::unique_ptr<App> app;
+  std::vector<std::string> told;
+};
+
+// The card lies over the title screen (frame 2) and over the game (frame 12), is closed with F1
+// and with Escape, and keys pressed while it is up count nowhere.
+TEST_F(DesktopSessionTest, TheHelpCardChangesNoFrameKeyOrDrawOfTheGame) {
+  helpSeenBefore();
+  const Played plain = play(session());
+  const Played withCard =
+      play(session({{2, [] { tap(SDL_SCANCODE_F1); }}, {12, [] { tap(SDL_SCANCODE_F1); }}}),
+           [](int cardFrame) {
+             // Game keys pressed over the card go to the card; the fifth frame's Escape closes the
+             // first card, F1 the second.
+             if (cardFrame == 2 || cardFrame == 8) tap(SDL_SCANCODE_SPACE);
+             if (cardFrame == 3) tap(SDL_SCANCODE_4);
+             if (cardFrame == 5) tap(SDL_SCANCODE_ESCAPE);
+             if (cardFrame == 10) tap(SDL_SCANCODE_F1);
+           });
+  EXPECT_EQ(withCard.cardFrames, 10);
+  EXPECT_TRUE(withCard.cardDarkenedTheOutput);
+  ASSERT_FALSE(plain.states.empty());
+  EXPECT_EQ(withCard.frames, plain.frames);
+  EXPECT_EQ(withCard.states, plain.states);
+  ASSERT_EQ(withCard.draws.size(), plain.draws.size());
+  for (std::size_t i = 0; i < plain.draws.size(); ++i) {
+    EXPECT_EQ(withCard.draws[i].result, plain.draws[i].result) << "draw " << i;
+  }
+  EXPECT_EQ(game->settings.difficultyName, "Normal") << "the 4 pressed over the card counted";
+}
+
+TEST_F(DesktopSessionTest, TheCardOpensByItselfOnTheVeryFirstStartOnly) {
+  int cards = 0;
+  auto close = [&](int cardFrame) {
+    if (cardFrame == 1) ++cards, tap(SDL_SCANCODE_ESCAPE);
+  };
+  play({{3, [] { tap(SDL_SCANCODE_ESCAPE); }}}, close);
+  EXPECT_EQ(cards, 1) << "a first start";
+  EXPECT_TRUE(store().settings().helpSeen);
+  play({{3, [] { tap(SDL_SCANCODE_ESCAPE); }}}, close);
+  EXPECT_EQ(cards, 1) << "the second start shows no card";
+}
+
+TEST_F(DesktopSessionTest, ROnTheCardSwitchesReducedFlashingAndItIsRemembered) {
+  helpSeenBefore();
+  play({{1, [] { tap(SDL_SCANCODE_F1); }}, {3, [] { tap(SDL_SCANCODE_ESCAPE); }}},
+       [](int cardFrame) {
+         if (cardFrame == 1) tap(SDL_SCANCODE_R);
+         if (cardFrame == 2) tap(SDL_SCANCODE_F1);
+       });
+  EXPECT_TRUE(game->steadyColours);
+  EXPECT_TRUE(store().settings().steadyColours);
+}
+
+TEST_F(DesktopSessionTest, F12SavesTheFrameAsAPngAndTheTitleSaysWhere) {
+  helpSeenBefore();
+  const Played played =
+      play(session({{8, [] { tap(SDL_SCANCODE_F12); }}, {9, [] { tap(SDL_SCANCODE_F12); }}}));
+  std::vector<fs::path> saved;
+  for (const auto& entry : fs::directory_iterator(home.path() / "pictures")) {
+    saved.push_back(entry.path());
+  }
+  ASSERT_EQ(saved.size(), 2u) << "two screenshots, neither overwriting the other";
+  std::sort(saved.begin(), saved.end());
+  EXPECT_THAT(saved[0].filename().string(), testing::MatchesRegex("Zwackel-[-0-9]+\\.png"));
+  const std::string bytes = test::readFile(saved[0]);
+  const Picture picture =
+      decodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  EXPECT_EQ(picture.width, 600);
+  EXPECT_EQ(picture.height, 600);
+  // The frame shown when F12 was pressed is the one saved (the frame after it, as the key is read
+  // during the next step).
+  EXPECT_EQ(hashOf(picture.rgba), played.frames[8]);
+  bool said = false;
+  for (const std::string& title : played.titles) {
+    said = said || title.find("Bild gespeichert: " + (home.path() / "pictures").string()) !=
+                       std::string::npos;
+  }
+  EXPECT_TRUE(said);
+}
+
+TEST_F(DesktopSessionTest, TheTitleSaysHowToOpenTheHelpAndThatTheSoundIsOff) {
+  helpSeenBefore();
+  const Played played = play(session({{40, [] { tap(SDL_SCANCODE_M); }}}));
+  // The title screen, the game, paused on the title screen, resumed, muted in the game, and the
+  // title screen again.
+  const std::vector<std::string> expected = {
+      "Zwackel \u2013 F1: Hilfe", "Zwackel",
+      "Zwackel \u2013 F1: Hilfe", "Zwackel",
+      "Zwackel (stumm)",          "Zwackel \u2013 F1: Hilfe (stumm)"};
+  std::vector<std::string> distinct;
+  for (const std::string& title : played.titles) {
+    if (distinct.empty() || distinct.back() != title) distinct.push_back(title);
+  }
+  EXPECT_EQ(distinct, expected);
+  EXPECT_FALSE(store().settings().soundOn) << "M is remembered";
+}
+
+// What a run changed is what the next start reads: sound (M), fullscreen (F11) and the window's
+// size, written at the latest when the run ends.
+TEST_F(DesktopSessionTest, SoundFullscreenAndSizeChosenInARunAreReadAtTheNextStart) {
+  helpSeenBefore();
+  play(session({{8, [] { tap(SDL_SCANCODE_M); }},
+                {10, [this] { window->resize(800, 700); }},
+                {40, [] { tap(SDL_SCANCODE_F11); }}}));
+  if (!window->fullscreen()) GTEST_SKIP() << "the video driver has no fullscreen";
+  const PlayerSettings next = store().settings();
+  EXPECT_FALSE(next.soundOn);
+  EXPECT_TRUE(next.fullscreen);
+  EXPECT_EQ(next.windowWidth, 800);
+  EXPECT_EQ(next.windowHeight, 700);
+  EXPECT_TRUE(next.helpSeen);
+}
+
+// `--mute` on the command line silences this run only: the file keeps the sound on, even when
+// the player changes something else.
+TEST_F(DesktopSessionTest, ACommandLineChoiceIsNotRemembered) {
+  helpSeenBefore();
+  start();
+  game->sound.setMuted(true);  // as --mute does before the session starts
+  SettingsStore settings = store();
+  DesktopSession session(*window, *app, settings, std::nullopt);
+  game->steadyColours = true;  // a change of the player's
+  session.afterStep(StepResult::Waited);
+  session.finish();
+  EXPECT_TRUE(store().settings().soundOn);
+  EXPECT_TRUE(store().settings().steadyColours);
+}
+
+}  // namespace
+}  // namespace zw
