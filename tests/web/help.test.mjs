@@ -4,7 +4,7 @@
 // plays no sound.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage, sleep, waitFor, waitForPhase } from './browser.mjs';
+import { openBrowser, openPage, picture, sleep, waitFor, waitForPhase } from './browser.mjs';
 
 let session;
 
@@ -34,6 +34,7 @@ test('over a game the game waits and counts no key; Escape closes the card only'
   await page.keyboard.up('Enter');
   await page.keyboard.press('F1');
   assert.equal(await cardShown(page), true);
+  await picture(page, 'help-over-game');
   const state = await page.evaluate(() => zwackelStateText());
   await page.keyboard.press('KeyD');
   await page.keyboard.press('Digit4');
