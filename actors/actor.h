@@ -91,4 +91,12 @@ inline std::shared_ptr<Person> asPerson(const ActorPtr& actor) {
   return std::static_pointer_cast<Person>(actor);
 }
 
+// The Person at a 0-based position of the list, or none for a Sparkle, a plain Actor or a
+// position beyond the list. Valid until the list changes; it copies no shared pointer.
+inline Person* personAt(ActorList& list, int index) {
+  const ActorPtr* actor = list.valueAt(static_cast<std::size_t>(index));
+  if (!actor || !*actor || !(*actor)->isPerson()) return nullptr;
+  return static_cast<Person*>(actor->get());
+}
+
 }  // namespace zw

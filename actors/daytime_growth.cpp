@@ -10,28 +10,36 @@ namespace zw {
 
 namespace {
 
-// Up to the preset's greed, a villager drawn at random who is idle turns towards this diamond
-// and walks about half the distance.
-void greedStage(Game& game, int i, int j, int& picks) {
-  if (game.random.rand(0, 10) != 5 || picks >= game.settings.greed) return;
+// The villager at `index` of the list, if it is a healthy one who is idle, turns towards the
+// diamond at [i, j] and walks about half the distance. Out of line: few diamonds get this far.
+void steerIfIdle(Game& game, int index, int i, int j) {
+  Person* picked = personAt(game.actors, index);
+  if (!picked) return;
+  Person& person = *picked;
+  if (person.kind != ActorKind::Person || person.stepsLeft != 0) return;
+  person.heading = headingTowards(person.x / kTileSize, person.y / kTileSize, i, j, person.heading);
+  int distance = (person.x - 8 * i) + (person.y - 8 * j);
+  person.stepsLeft = (distance < 0 ? -distance : distance) / 2;
+}
+
+// Up to the preset's greed, a villager drawn at random who is idle turns towards this diamond.
+template <typename Draws>
+void greedStage(Game& game, Draws& draws, int i, int j, int& picks) {
+  if (draws.rand(0, 10) != 5 || picks >= game.settings.greed) return;
   ++picks;
-  int index = game.random.rand(0, static_cast<int>(game.actors.count()) - 1);
-  auto person = asPerson(game.actors.valueAtIndex(static_cast<std::size_t>(index)));
-  if (!person || person->kind != ActorKind::Person || person->stepsLeft != 0) return;
-  person->heading =
-      headingTowards(person->x / kTileSize, person->y / kTileSize, i, j, person->heading);
-  int distance = (person->x - 8 * i) + (person->y - 8 * j);
-  person->stepsLeft = (distance < 0 ? -distance : distance) / 2;
+  steerIfIdle(game, draws.rand(0, static_cast<int>(game.actors.count()) - 1), i, j);
 }
 
 }  // namespace
 
 void daytimeGrowth(Game& game) {
-  int picks = 0;
-  scanGrowth(
-      game,
-      [&](int column, int row) { Sparkle::spawnAt(game, tileCentre(column), tileCentre(row)); },
-      [&](int column, int row) { greedStage(game, column, row, picks); });
+  game.random.drawMany([&](auto& draws) {
+    int picks = 0;
+    scanGrowth(
+        game, draws,
+        [&](int column, int row) { Sparkle::spawnAt(game, tileCentre(column), tileCentre(row)); },
+        [&](int column, int row) { greedStage(game, draws, column, row, picks); });
+  });
 }
 
 }  // namespace zw

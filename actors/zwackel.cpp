@@ -3,18 +3,18 @@
 
 #include "actors/quoppler.h"
 #include "actors/replacement.h"
-#include "state/game_state.h"
 #include "platform/maths.h"
+#include "state/game_state.h"
 
 namespace zw {
 
 namespace {
 
 // Villagers that have just finished a leg (stepsLeft exactly 0) are turned towards the Zwackel
-// and committed to that heading for a long while.
-void lureOnce(Zwackel& zwackel, Game& game) {
-  int index = game.random.rand(0, static_cast<int>(game.actors.count()) - 1);
-  auto person = asPerson(game.actors.valueAtIndex(static_cast<std::size_t>(index)));
+// and committed to that heading for a long while. An attempt tries the actor at a position of
+// the list drawn at random, `index`.
+void lureOnce(const Zwackel& zwackel, Game& game, int index) {
+  Person* person = personAt(game.actors, index);
   if (!person || person->kind != ActorKind::Person || person->stepsLeft != 0) return;
   person->heading = headingTowards(person->x, person->y, zwackel.x, zwackel.y, person->heading);
   person->stepsLeft = absInt(person->x - 8 * zwackel.x + person->y - 8 * zwackel.y);
@@ -43,7 +43,11 @@ void handleContact(Zwackel& zwackel, Game& game) {
 }  // namespace
 
 void Zwackel::update(Game& game) {
-  for (int attempt = 0; attempt < game.settings.lure; ++attempt) lureOnce(*this, game);
+  game.random.drawMany([&](auto& draws) {
+    for (int attempt = 0; attempt < game.settings.lure; ++attempt) {
+      lureOnce(*this, game, draws.rand(0, static_cast<int>(game.actors.count()) - 1));
+    }
+  });
   handleContact(*this, game);
   if (++animFrame > 7) animFrame = 0;
 }

@@ -119,8 +119,14 @@ class OrderedList {
   // The value at a 0-based position from the front, or an empty value out of range.
   // Positions are served from an index that is rebuilt only after the list changed.
   T valueAtIndex(std::size_t index) {
+    const T* value = valueAt(index);
+    return value ? *value : T{};
+  }
+  // The same value as the list holds it, valid until the list changes, or none out of range:
+  // no copy, which for a shared pointer saves counting a reference up and down again.
+  const T* valueAt(std::size_t index) {
     if (indexDirty_) forEachIndexing([](const T&) {});
-    return index < index_.size() ? index_[index]->value : T{};
+    return index < index_.size() ? &index_[index]->value : nullptr;
   }
 
   // Calls `visit` with each value in order; the list must not change meanwhile.

@@ -22,22 +22,22 @@ namespace {
 constexpr std::uint64_t kInitialState = 0x5A7AC4E1D00DF00DULL;
 }  // namespace
 
-GameRandom::GameRandom() : state_(kInitialState) {
+GameRandom::GameRandom() : generator_(kInitialState) {
   ownDraws_ = true;
   drawsInline_ = true;
 }
 
 void GameRandom::reseed(std::uint32_t seed) {
-  state_ = 0;
-  next32();
-  state_ += seed;
-  next32();
+  generator_ = Pcg32(0);
+  generator_.next32();
+  generator_ = Pcg32(generator_.state() + seed);
+  generator_.next32();
 }
 
 double GameRandom::drawReal(double lo, double hi) {
   // Two draws in a fixed order, so every compiler gives the same sequence.
-  const std::uint64_t high = next32();
-  const std::uint64_t low = next32();
+  const std::uint64_t high = generator_.next32();
+  const std::uint64_t low = generator_.next32();
   std::uint64_t bits = (high << 21) ^ (low >> 11);
   double unit = double(bits & ((std::uint64_t(1) << 53) - 1)) / double(std::uint64_t(1) << 53);
   double result = lo + (hi - lo) * unit;

@@ -17,6 +17,47 @@ struct RandomDraw {
   double result;
 };
 
+// The game generator's arithmetic: a 64-bit permuted congruential generator's step and output,
+// and the reduction of its outputs to a range. A plain value, so that a long run of draws can
+// keep it in a register (see Random::drawMany).
+class Pcg32 {
+ public:
+  explicit Pcg32(std::uint64_t state) : state_(state) {}
+
+  std::uint64_t state() const { return state_; }
+
+  std::uint32_t next32() {
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+  }
+
+  // A whole number from lo to hi, both included; inline, so that a range known where it is
+  // called costs no division at all.
+  int rand(int lo, int hi) {
+    if (hi < lo) std::swap(lo, hi);
+    const std::uint64_t span = static_cast<std::uint64_t>(std::int64_t(hi) - lo) + 1;
+    // The whole range of int: every output is used.
+    if (span > 0xFFFFFFFFu) return static_cast<int>(std::int64_t(lo) + next32());
+    // Rejection keeps every value equally likely: of the 2^32 outputs only the first
+    // span x floor(2^32 / span) are used, so that each value has as many. The output's quotient
+    // by the span tells whether it is one of those, and the remainder is the value. With a span
+    // known where this is inlined, the division is a multiplication.
+    const auto width = static_cast<std::uint32_t>(span);
+    const std::uint32_t lastUsable = std::uint32_t(0) - width;  // 2^32 - span
+    for (;;) {
+      const std::uint32_t r = next32();
+      const std::uint32_t multiple = r / width * width;  // the largest not above r
+      if (multiple <= lastUsable) return static_cast<int>(std::int64_t(lo) + (r - multiple));
+    }
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
 class GameRandom;
 
 class Random {
@@ -28,6 +69,14 @@ class Random {
   // A real drawn uniformly from lo up to but excluding hi (lo when hi <= lo).
   double rnd(double lo, double hi);
   void seed(std::uint32_t seed) { reseed(seed); }
+
+  // Calls draw(draws) once, where draws.rand(lo, hi) draws exactly what rand(lo, hi) would, in
+  // the same order. While nothing records the draws of the game's generator, `draws` is a copy
+  // of its arithmetic in a local variable, handed back when draw returns: a scan that draws
+  // thousands of numbers then keeps the generator in a register. Otherwise it is this Random.
+  // Nothing may draw from this Random itself meanwhile.
+  template <typename Draw>
+  void drawMany(Draw&& draw);
 
   // Every later draw is appended to `log` (none: stop recording).
   void recordInto(std::vector<RandomDraw>* log) {
@@ -59,50 +108,39 @@ class GameRandom : public Random {
   GameRandom();
 
   // The generator's whole state, so that a recording can note where a resumed game goes on.
-  std::uint64_t state() const { return state_; }
-  void restoreState(std::uint64_t state) { state_ = state; }
-
-  // What rand(lo, hi) returns; inline, so that a range known where it is called costs no
-  // division at all.
-  int drawInRange(int lo, int hi) {
-    if (hi < lo) std::swap(lo, hi);
-    const std::uint64_t span = static_cast<std::uint64_t>(std::int64_t(hi) - lo) + 1;
-    // The whole range of int: every output is used.
-    if (span > 0xFFFFFFFFu) return static_cast<int>(std::int64_t(lo) + next32());
-    // Rejection keeps every value equally likely: of the 2^32 outputs only the first
-    // span x floor(2^32 / span) are used, so that each value has as many. The output's quotient
-    // by the span tells whether it is one of those, and the remainder is the value. With a span
-    // known where this is inlined, the division is a multiplication.
-    const auto width = static_cast<std::uint32_t>(span);
-    const std::uint32_t lastUsable = std::uint32_t(0) - width;  // 2^32 - span
-    for (;;) {
-      const std::uint32_t r = next32();
-      const std::uint32_t multiple = r / width * width;  // the largest not above r
-      if (multiple <= lastUsable) return static_cast<int>(std::int64_t(lo) + (r - multiple));
-    }
-  }
+  std::uint64_t state() const { return generator_.state(); }
+  void restoreState(std::uint64_t state) { generator_ = Pcg32(state); }
 
  protected:
   // Final: rand() draws the same numbers without calling it.
-  int drawInt(int lo, int hi) final { return drawInRange(lo, hi); }
+  int drawInt(int lo, int hi) final { return generator_.rand(lo, hi); }
   double drawReal(double lo, double hi) final;
   void reseed(std::uint32_t seed) override;
 
  private:
-  // A 64-bit permuted congruential generator's step and output.
-  std::uint32_t next32() {
-    const std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-  }
-  std::uint64_t state_;
+  friend class Random;
+  Pcg32 generator_;
 };
 
 int Random::rand(int lo, int hi) {
-  if (drawsInline_) return static_cast<GameRandom*>(this)->drawInRange(lo, hi);
+  if (drawsInline_) return static_cast<GameRandom*>(this)->generator_.rand(lo, hi);
   return randThroughDrawInt(lo, hi);
+}
+
+template <typename Draw>
+void Random::drawMany(Draw&& draw) {
+  if (!drawsInline_) {
+    draw(*this);
+    return;
+  }
+  Pcg32& own = static_cast<GameRandom*>(this)->generator_;
+  // Handed back however draw ends, so that the draws it made stay made.
+  struct HandBack {
+    Pcg32& own;
+    Pcg32 local;
+    ~HandBack() { own = local; }
+  } held{own, own};
+  draw(held.local);
 }
 
 // Returns queued values in order, for tests that need exact draws. A queued integer answers

@@ -123,6 +123,37 @@ TEST(RandomTest, RandDrawsTheNumbersOfThePlainReduction) {
   EXPECT_EQ(log.size(), std::size(ranges) * 2000 + 20000) << "every draw recorded";
 }
 
+// A long run of draws through drawMany must draw what rand draws, leave the generator where rand
+// would have, and still be recorded (and scripted) while that is asked for.
+TEST(RandomTest, DrawManyDrawsWhatRandDrawsAndHandsTheGeneratorBack) {
+  const IntRangeCase ranges[] = {{0, 600}, {0, 10}, {0, 4}, {0, 104}, {5, -5}, {3, 3}};
+  for (bool recorded : {false, true}) {
+    SCOPED_TRACE(recorded ? "recorded" : "not recorded");
+    GameRandom batch, single;
+    batch.seed(5);
+    single.seed(5);
+    std::vector<RandomDraw> log;
+    if (recorded) batch.recordInto(&log);
+    std::vector<int> drawn, expected;
+    batch.drawMany([&](auto& draws) {
+      for (int i = 0; i < 3000; ++i) {
+        const IntRangeCase& range = ranges[std::size_t(i) % std::size(ranges)];
+        drawn.push_back(draws.rand(range.lo, range.hi));
+        expected.push_back(single.rand(range.lo, range.hi));
+      }
+    });
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(batch.state(), single.state());
+    EXPECT_EQ(batch.rand(0, 1000000), single.rand(0, 1000000)) << "the draws go on from there";
+    EXPECT_EQ(log.size(), recorded ? drawn.size() + 1 : 0u);
+  }
+  ScriptedRandom scripted;
+  scripted.pushInt(7);
+  int first = -1;
+  scripted.drawMany([&](auto& draws) { first = draws.rand(0, 10); });
+  EXPECT_EQ(first, 7) << "a scripted generator answers from its queue";
+}
+
 struct RealRangeCase {
   double lo;
   double hi;

@@ -13,30 +13,35 @@
 
 namespace zw {
 
+// Sets the new diamond of a multiplying one at [column, row] when that cell is floor; true when
+// it did. Out of line: the scan seldom gets here.
+bool growInto(TileGrid& tiles, int column, int row);
+
 // The diamond at [column, row] multiplies when a draw from 0..600 exceeds the growth threshold,
 // into the neighbour a second draw picks (west, east, south, north, or none), if that is floor.
-// True, with the new diamond's cell, when it did.
-inline bool tryToMultiply(Game& game, int column, int row, int& grownColumn, int& grownRow) {
-  if (game.random.rand(0, 600) <= game.growthThreshold) return false;
+// True, with the new diamond's cell, when it did. `draws` is the game's generator as
+// Random::drawMany hands it out.
+template <typename Draws>
+bool tryToMultiply(Game& game, Draws& draws, int column, int row, int& grownColumn, int& grownRow) {
+  if (draws.rand(0, 600) <= game.growthThreshold) return false;
   static constexpr int kTarget[5][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {0, 0}};
-  const int direction = game.random.rand(0, 4);
+  const int direction = draws.rand(0, 4);
   if (direction == 4) return false;
   grownColumn = column + kTarget[direction][0];
   grownRow = row + kTarget[direction][1];
-  if (game.tiles.at(grownColumn, grownRow) != Floor) return false;
-  game.tiles.set(grownColumn, grownRow, Diamond);
-  return true;
+  return growInto(game.tiles, grownColumn, grownRow);
 }
 
 // The scan: for every diamond it meets, first tryToMultiply, then `grown(column, row)` for a
-// diamond that grew, then `met(column, row)` for the diamond met.
-template <typename Grown, typename Met>
-void scanGrowth(Game& game, Grown&& grown, Met&& met) {
+// diamond that grew, then `met(column, row)` for the diamond met. Every draw of the scan, the
+// callbacks' included, goes through `draws`.
+template <typename Draws, typename Grown, typename Met>
+void scanGrowth(Game& game, Draws& draws, Grown&& grown, Met&& met) {
   const int lastRow = game.lastRow - 2;
   for (int i = 1; i <= game.lastColumn - 2; ++i) {
     game.tiles.forEachDiamondInColumn(i, 1, lastRow, [&](int j) {
       int column = 0, row = 0;
-      if (tryToMultiply(game, i, j, column, row)) grown(column, row);
+      if (tryToMultiply(game, draws, i, j, column, row)) grown(column, row);
       met(i, j);
     });
   }

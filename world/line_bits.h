@@ -19,24 +19,24 @@ class LineBits {
   void flip(int line, int cell) { words_[word(line, cell)] ^= std::uint64_t(1) << (cell % 64); }
 
   // Calls visit(cell) for each set cell of the line from `first` to `last` (both included), in
-  // order. A cell that visit() sets further along the line is visited too: the line is read
+  // order. A cell that visit() sets further along the line is visited too: the word is read
   // afresh after every visit.
   template <typename Visit>
   void forEachSet(int line, int first, int last, Visit visit) const {
     if (first < 0) first = 0;
     if (last >= cellsPerLine_) last = cellsPerLine_ - 1;
+    if (first > last) return;
     const std::uint64_t* const words =
         words_.data() + std::size_t(line) * std::size_t(wordsPerLine_);
-    for (unsigned cell = unsigned(first); int(cell) <= last;) {
-      const std::uint64_t bits = words[cell / 64] >> (cell % 64);
-      if (bits == 0) {
-        cell = (cell / 64 + 1) * 64;
-        continue;
+    const int lastWord = last / 64;
+    std::uint64_t wanted = ~std::uint64_t(0) << (first % 64);  // the cells not yet visited
+    for (int w = first / 64; w <= lastWord; ++w, wanted = ~std::uint64_t(0)) {
+      if (w == lastWord) wanted &= ~std::uint64_t(0) >> (63 - last % 64);
+      for (std::uint64_t bits = words[w] & wanted; bits != 0; bits = words[w] & wanted) {
+        const int bit = std::countr_zero(bits);
+        visit(w * 64 + bit);
+        wanted &= ~std::uint64_t(1) << bit;  // this cell and those before it are done
       }
-      cell += unsigned(std::countr_zero(bits));
-      if (int(cell) > last) return;
-      visit(int(cell));
-      ++cell;
     }
   }
 
