@@ -141,15 +141,19 @@ std::string usageText() {
     text +=
         "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.help) + "\n";
   }
-  text += std::string(
-              "\nThe game remembers the sound, fullscreen, the window's size and steady colours\n"
-              "in settings.txt in ~/.config/zwackel (or $XDG_CONFIG_HOME/zwackel); the\n"
-              "options above win for one run. Without --scale or a remembered size the window\n"
-              "opens at the largest N that fits the desktop. In the game F1 shows the controls.\n"
-              "Without --data the game takes the first folder holding all three files of:\n"
-              "ZWACKEL_DATA, res/ in the working directory, res/ next to the program,\n"
-              "../share/zwackel from the program's folder, and\n  ") +
-          kInstalledDataFolder + "\n";
+#ifdef _WIN32
+  const std::string settingsPlace = "in %APPDATA%\\Zwackel\\Zwackel";
+#else
+  const std::string settingsPlace = "in ~/.config/zwackel (or $XDG_CONFIG_HOME/zwackel)";
+#endif
+  text += "\nThe game remembers the sound, fullscreen, the window's size and steady colours\n"
+          "in settings.txt " + settingsPlace + "; the\n"
+          "options above win for one run. Without --scale or a remembered size the window\n"
+          "opens at the largest N that fits the desktop. In the game F1 shows the controls.\n"
+          "Without --data the game takes the first folder holding all three files of:\n"
+          "ZWACKEL_DATA, res/ in the working directory, res/ next to the program,\n"
+          "../share/zwackel from the program's folder";
+  text += *kInstalledDataFolder ? std::string(", and\n  ") + kInstalledDataFolder + "\n" : ".\n";
   return text;
 }
 

@@ -52,7 +52,10 @@ class ScriptedClock : public Clock {
 // reading comes one tick spacing and a millisecond after the one before, the first one after 0.
 class TickingClock : public ScriptedClock {
  public:
-  TickingClock() { now = step = kTickSpacing + 1; }
+  TickingClock() {
+    step = kTickSpacing + 1;
+    now = static_cast<std::int32_t>(step);
+  }
 };
 
 }  // namespace zw

@@ -57,7 +57,9 @@ std::vector<DataCandidate> dataCandidates(const DataSources& sources) {
     candidates.push_back({(*program / ".." / "share" / "zwackel").lexically_normal(),
                           "../share/zwackel from the program"});
   }
-  candidates.push_back({sources.installedFolder, "install prefix"});
+  if (!sources.installedFolder.empty()) {
+    candidates.push_back({sources.installedFolder, "install prefix"});
+  }
   return candidates;
 }
 

@@ -28,7 +28,8 @@ struct DataSources {
   std::optional<std::string> environment;  // ZWACKEL_DATA; empty counts as unset
   std::optional<std::filesystem::path> workingDirectory;
   std::optional<std::filesystem::path> programFolder;  // the folder of the running executable
-  std::filesystem::path installedFolder;               // compiled in from the install prefix
+  std::filesystem::path installedFolder;               // compiled in from the install prefix;
+                                                       // empty where there is none (Windows)
 };
 
 // The sources as this process sees them: ZWACKEL_DATA and the working directory are read now.

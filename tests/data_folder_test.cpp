@@ -130,6 +130,12 @@ TEST_F(DataFolderTest, SkipsSourcesThatAreNotGiven) {
   EXPECT_EQ(found(sources), folder(ProgramRes)) << "an empty ZWACKEL_DATA is no folder";
   sources.programFolder.reset();
   EXPECT_EQ(found(sources), folder(Installed)) << "the program's folder unknown";
+  // A build without an install prefix (the Windows zip) neither searches nor names one: an empty
+  // path would stand for the working directory.
+  sources.installedFolder.clear();
+  for (const DataCandidate& candidate : dataCandidates(sources)) {
+    EXPECT_NE(candidate.origin, "install prefix");
+  }
 }
 
 TEST_F(DataFolderTest, RelativeFoldersAreTakenFromTheWorkingDirectory) {

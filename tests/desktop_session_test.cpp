@@ -92,7 +92,7 @@ class DesktopSessionTest : public test::DummyWindowTest {
       // The panel darkens what lies under it.
       const std::uint32_t shown = window->screen().shownPixel(300, 90);
       const std::vector<std::uint8_t> picture = window->screen().canvas().readPixels();
-      const std::size_t at = (90 * 600 + 300) * 4;
+      const std::size_t at = (std::size_t{90} * 600 + 300) * 4;
       if ((shown >> 24) < picture[at] || ((shown >> 16) & 0xFF) < picture[at + 1]) {
         played.cardDarkenedTheOutput = true;
       }
