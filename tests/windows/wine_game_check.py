@@ -125,11 +125,25 @@ def world_edges(picture):
     return pictures.first_lit(picture.rows[450], 0), pictures.first_lit(column, HUD_HEIGHT)
 
 
+def settled_edges(screen):
+    """The world's edges once the view has stopped: on a busy machine wine may still be drawing
+    the last steps of the walk before."""
+    edges = world_edges(game_picture(screen, lambda p: True, 'game'))
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        time.sleep(0.3)
+        again = world_edges(game_picture(screen, lambda p: True, 'game'))
+        if again == edges:
+            break
+        edges = again
+    return edges
+
+
 def walk(screen, key, direction, out_dir):
     """Holds the key until the world's edges have moved STEP pixels against the direction of
     the walk (however slowly wine draws on a busy machine), then lets go: the view follows the
     player, so the world moves the other way on the screen."""
-    start = world_edges(game_picture(screen, lambda p: True, 'game'))
+    start = settled_edges(screen)
     screen.xdotool('keydown', key)
     try:
         deadline = time.monotonic() + 20
