@@ -32,7 +32,7 @@ SettingsStore::SettingsStore(std::optional<fs::path> folder, Tell tell) : tell_(
 }
 
 void SettingsStore::save(const PlayerSettings& settings) {
-  if (!path_ || settings == saved_) return;
+  if (!path_ || settings == saved_ || settings == failed_) return;
   const std::string name = printable(path_->string());
   try {
     if (!keepAsideSuffix_.empty()) {
@@ -43,6 +43,7 @@ void SettingsStore::save(const PlayerSettings& settings) {
       if (error) {
         tell_("cannot keep the settings file " + name + " aside: " + error.message() +
               "; it is left as it is and the settings are not written");
+        failed_ = settings;
         return;
       }
       tell_("the settings file was kept as " + printable(aside.string()));
@@ -50,8 +51,10 @@ void SettingsStore::save(const PlayerSettings& settings) {
     }
     writeFileAtomically(*path_, formatSettings(settings));
     saved_ = settings;
+    failed_.reset();
   } catch (const AtomicWriteError& e) {
     tell_("cannot write the settings file " + name + ": " + e.what());
+    failed_ = settings;
   }
 }
 

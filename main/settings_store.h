@@ -26,7 +26,7 @@ class SettingsStore {
   const PlayerSettings& settings() const { return saved_; }
 
   // Writes `settings` when they differ from what the file holds. A failure is told; the old file
-  // stays as it was.
+  // stays as it was, and the same settings are not tried again (the game asks after every frame).
   void save(const PlayerSettings& settings);
 
   // The file's path, if there is a place for it.
@@ -36,6 +36,7 @@ class SettingsStore {
   std::optional<std::filesystem::path> path_;
   Tell tell_;
   PlayerSettings saved_;
+  std::optional<PlayerSettings> failed_;  // the settings whose writing failed last
   std::string keepAsideSuffix_;  // not empty: the file on the disk is to be kept, not replaced
 };
 

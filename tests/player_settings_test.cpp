@@ -151,11 +151,18 @@ TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   const std::string before = test::readFile(file());
   fs::create_directories(dir.path() / "zwackel" / "settings.txt.new");
   settings.save(PlayerSettings{});
+  settings.save(PlayerSettings{});  // asked again after the next frame: told once only
   EXPECT_EQ(test::readFile(file()), before);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_THAT(told[0], HasSubstr("cannot write the settings file"));
   EXPECT_THAT(told[0], HasSubstr("Is a directory"));
   EXPECT_EQ(store().settings(), chosen());
+  // Another change is tried again, and written once the place is fit for it.
+  fs::remove(dir.path() / "zwackel" / "settings.txt.new");
+  PlayerSettings other;
+  other.fullscreen = true;
+  settings.save(other);
+  EXPECT_EQ(store().settings(), other);
 }
 
 TEST_F(SettingsStoreTest, WithoutAPlaceNothingIsReadOrWritten) {
