@@ -22,12 +22,23 @@ void steerIfIdle(Game& game, int index, int i, int j) {
   person.stepsLeft = (distance < 0 ? -distance : distance) / 2;
 }
 
+// Draws the villager for steerIfIdle from a copy of the scan's generator and hands it back, so
+// that the scan's own stays in a register.
+Pcg32 steerAfterDraw(Game& game, Pcg32 draws, int i, int j) {
+  steerIfIdle(game, draws.rand(0, static_cast<int>(game.actors.count()) - 1), i, j);
+  return draws;
+}
+
 // Up to the preset's greed, a villager drawn at random who is idle turns towards this diamond.
 template <typename Draws>
 void greedStage(Game& game, Draws& draws, int i, int j, int& picks) {
   if (draws.rand(0, 10) != 5 || picks >= game.settings.greed) return;
   ++picks;
-  steerIfIdle(game, draws.rand(0, static_cast<int>(game.actors.count()) - 1), i, j);
+  if constexpr (kDrawsInRegister<Draws>) {
+    draws = steerAfterDraw(game, draws, i, j);
+  } else {
+    steerIfIdle(game, draws.rand(0, static_cast<int>(game.actors.count()) - 1), i, j);
+  }
 }
 
 }  // namespace
@@ -38,7 +49,9 @@ void daytimeGrowth(Game& game) {
     scanGrowth(
         game, draws,
         [&](int column, int row) { Sparkle::spawnAt(game, tileCentre(column), tileCentre(row)); },
-        [&](int column, int row) { greedStage(game, draws, column, row, picks); });
+        [&](auto& scanDraws, int column, int row) {
+          greedStage(game, scanDraws, column, row, picks);
+        });
   });
 }
 

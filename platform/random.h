@@ -21,6 +21,8 @@ struct RandomDraw {
 // and the reduction of its outputs to a range. A plain value, so that a long run of draws can
 // keep it in a register (see Random::drawMany).
 class Pcg32 {
+  __extension__ using Wide = unsigned __int128;
+
  public:
   explicit Pcg32(std::uint64_t state) : state_(state) {}
 
@@ -34,6 +36,25 @@ class Pcg32 {
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
   }
 
+  // What rand(0, width - 1) draws, for a width from 1 to 2^32 - 1; rand's way for a width known
+  // where it is inlined. The usable outputs end at a constant, and the remainder comes from the
+  // width's 64-bit reciprocal, exact for every 32-bit output and width, in two multiplications
+  // where a division by the constant would take more.
+  std::uint32_t below(std::uint32_t width) {
+    // Zero when the width divides 2^32: every output is used.
+    const std::uint32_t usable = std::uint32_t(0) - (std::uint32_t(0) - width) % width;
+    if (width == 1) {
+      next32();
+      return 0;
+    }
+    const std::uint64_t reciprocal = ~std::uint64_t(0) / width + 1;
+    for (;;) {
+      const std::uint32_t r = next32();
+      if (usable != 0 && r >= usable) continue;
+      return static_cast<std::uint32_t>((Wide(reciprocal * r) * width) >> 64);
+    }
+  }
+
   // A whole number from lo to hi, both included; inline, so that a range known where it is
   // called costs no division at all.
   int rand(int lo, int hi) {
@@ -42,10 +63,11 @@ class Pcg32 {
     // The whole range of int: every output is used.
     if (span > 0xFFFFFFFFu) return static_cast<int>(std::int64_t(lo) + next32());
     // Rejection keeps every value equally likely: of the 2^32 outputs only the first
-    // span x floor(2^32 / span) are used, so that each value has as many. The output's quotient
-    // by the span tells whether it is one of those, and the remainder is the value. With a span
-    // known where this is inlined, the division is a multiplication.
+    // span x floor(2^32 / span) are used, so that each value has as many.
     const auto width = static_cast<std::uint32_t>(span);
+    if (__builtin_constant_p(width)) return static_cast<int>(std::int64_t(lo) + below(width));
+    // The output's quotient by the span tells whether it is one of those, and the remainder is
+    // the value: one division.
     const std::uint32_t lastUsable = std::uint32_t(0) - width;  // 2^32 - span
     for (;;) {
       const std::uint32_t r = next32();

@@ -83,10 +83,14 @@ class OwnSeeds : public GameRandom {
 
 TEST(RandomTest, RandDrawsTheNumbersOfThePlainReduction) {
   // Ranges small and huge, where up to half of the outputs are thrown away, swapped ends, one
-  // value, and the whole of int; then spans that change with every draw.
+  // value, spans that divide 2^32 (nothing thrown away), and the whole of int; then spans that
+  // change with every draw.
   const IntRangeCase ranges[] = {{0, 600},
                                  {0, 10},
                                  {0, 4},
+                                 {0, 1},
+                                 {-4, 3},
+                                 {0, 65535},
                                  {0, 104},
                                  {-7, 7},
                                  {5, -5},
@@ -121,6 +125,37 @@ TEST(RandomTest, RandDrawsTheNumbersOfThePlainReduction) {
     }
   }
   EXPECT_EQ(log.size(), std::size(ranges) * 2000 + 20000) << "every draw recorded";
+}
+
+// The reciprocal reduction rand uses for a range known where it is inlined must draw what the
+// quotient reduction draws, for widths that divide 2^32, small and large odd ones, and the
+// largest, where nearly half the outputs are thrown away.
+TEST(RandomTest, BelowDrawsWhatThePlainReductionDraws) {
+  const std::uint32_t widths[] = {1u,
+                                  2u,
+                                  3u,
+                                  5u,
+                                  11u,
+                                  601u,
+                                  1u << 16,
+                                  65537u,
+                                  1000003u,
+                                  1u << 31,
+                                  (1u << 31) + 1,
+                                  3000000019u,
+                                  0xFFFFFFFEu,
+                                  0xFFFFFFFFu};
+  for (const std::uint64_t state : {std::uint64_t(1), std::uint64_t(0x5A7AC4E1D00DF00DULL)}) {
+    Pcg32 generator(state);
+    ReferenceGenerator reference(state);
+    for (const std::uint32_t width : widths) {
+      const int lo = INT32_MIN, hi = static_cast<int>(std::int64_t(lo) + width - 1);
+      for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(std::int64_t(generator.below(width)), std::int64_t(reference.rand(lo, hi)) - lo)
+            << "width " << width << ", draw " << i;
+      }
+    }
+  }
 }
 
 // A long run of draws through drawMany must draw what rand draws, leave the generator where rand
