@@ -164,14 +164,16 @@ void DesktopSession::saveScreenshot() {
   }
 }
 
+// Plain ASCII around the game's name: the X11 window managers' UTF-8 title (_NET_WM_NAME) is not
+// updated for other characters while the program runs in the C locale, as it does.
 void DesktopSession::updateTitle() {
   std::string title = "Zwackel";
   if (!savedTo_.empty() && SDL_GetTicks64() - savedAt_ < kSavedNoticeMs) {
-    title += " \u2013 Bild gespeichert: " + savedTo_;
+    title += " - Bild gespeichert: " + savedTo_;
   } else if (window_.cardShown()) {
-    title += " \u2013 Hilfe (F1 oder Escape schliesst sie)";
+    title += " - Hilfe (F1 oder Escape schliesst sie)";
   } else if (app_.scene() == Scene::Title) {
-    title += " \u2013 F1: Hilfe";
+    title += " - F1: Hilfe";
   }
   if (game_.sound.muted()) title += " (stumm)";
   if (title != title_) {

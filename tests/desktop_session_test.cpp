@@ -234,9 +234,9 @@ TEST_F(DesktopSessionTest, TheTitleSaysHowToOpenTheHelpAndThatTheSoundIsOff) {
   // The title screen, the game, paused on the title screen, resumed, muted in the game, and the
   // title screen again.
   const std::vector<std::string> expected = {
-      "Zwackel \u2013 F1: Hilfe", "Zwackel",
-      "Zwackel \u2013 F1: Hilfe", "Zwackel",
-      "Zwackel (stumm)",          "Zwackel \u2013 F1: Hilfe (stumm)"};
+      "Zwackel - F1: Hilfe", "Zwackel",
+      "Zwackel - F1: Hilfe", "Zwackel",
+      "Zwackel (stumm)",          "Zwackel - F1: Hilfe (stumm)"};
   std::vector<std::string> distinct;
   for (const std::string& title : played.titles) {
     if (distinct.empty() || distinct.back() != title) distinct.push_back(title);
