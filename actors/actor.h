@@ -1,4 +1,5 @@
-// The actors: everything that moves or animates on the map, and the list that holds them.
+// The actors: everything that moves or animates on the map, and the list that holds them. This is
+// what an actor is; what each kind does when it updates and draws is in rules/.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,8 @@ const char* className(ActorClass actorClass);
 // and a running enumeration keep an actor that left the list alive for as long as they name it.
 class Actor {
  public:
-  explicit Actor(Game& game);
+  // `id` is the actor's place in the order of construction (see makeActor).
+  explicit Actor(std::int64_t id);
   virtual ~Actor();
   Actor(const Actor&) = delete;
   Actor& operator=(const Actor&) = delete;
@@ -37,7 +39,8 @@ class Actor {
 
   // Draws the sprite cell of its kind and animFrame centred on the actor, relative to the focus.
   virtual void draw(Game& game);
-  virtual void update(Game& game);
+  // A plain actor stands still.
+  virtual void update(Game& /*game*/) {}
 
   // Actors alive right now, in the list or not; lets tests show nothing piles up.
   static long liveCount();
@@ -63,7 +66,7 @@ class Actor {
 
 class Person : public Actor {
  public:
-  explicit Person(Game& game);
+  Person(std::int64_t id, int speed);
   ActorClass actorClass() const override { return ActorClass::Person; }
   void update(Game& game) override;
 

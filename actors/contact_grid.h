@@ -9,6 +9,10 @@
 
 namespace zw {
 
+// How the interaction pass finds the actors within reach. Both give the same contacts: BruteForce
+// tests every pair and is kept as the reference the grid is checked against.
+enum class ContactSearch { Grid, BruteForce };
+
 // Buckets are at least one Zwackel reach wide: the widest reach in the game then needs at most
 // 3 x 3. A sparse crowd gets wider buckets (see ContactGrid::fill).
 inline constexpr int kContactBucketSize = 16;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw::bench {
 

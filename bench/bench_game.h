@@ -2,9 +2,9 @@
 // search.
 #pragma once
 
-#include "state/game_state.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
+#include "rules/game.h"
 
 namespace zw::bench {
 
@@ -15,8 +15,8 @@ struct HeadlessGame {
   HeadlessGame(int persons, ContactSearch contacts) {
     game.mapPath = ZW_SOURCE_DIR "/res/map.txt";
     game.contactSearch = contacts;
-    game.settings.personCount = persons;
-    game.settings.startQuopplers = persons * kQuopplersPerHundred / 100;
+    game.difficulty.personCount = persons;
+    game.difficulty.startQuopplers = persons * kQuopplersPerHundred / 100;
     startUp(game, sheets);  // its world is built on an all-Floor grid, before the map is read
     startNewGame(game, 7);  // this one places actors on the map's Floor, as a real game does
   }

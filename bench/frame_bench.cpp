@@ -4,12 +4,12 @@
 
 #include "allocation_count.h"
 #include "game/app.h"
-#include "game/game_loop.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/tick.h"
 
 namespace zw::bench {
 namespace {

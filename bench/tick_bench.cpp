@@ -3,12 +3,12 @@
 // the fingerprint a recording takes after every tick.
 #include <benchmark/benchmark.h>
 
-#include "actors/daytime_growth.h"
-#include "actors/interaction.h"
 #include "allocation_count.h"
 #include "bench_game.h"
 #include "game/fingerprint.h"
-#include "game/game_loop.h"
+#include "rules/growth.h"
+#include "rules/interaction.h"
+#include "rules/tick.h"
 
 namespace zw::bench {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/app.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 int main(int argc, char** argv) {
   using namespace zw;
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   Game game({canvas, keyboard, clock, random, sound});
   startUp(game, sheets);
   applyDifficulty(game, 4);
-  game.settings.personCount = persons;
+  game.difficulty.personCount = persons;
   App app(game);
   app.beginNewGame(7);
 

@@ -3,7 +3,7 @@
 
 #include "game/game_loop.h"
 #include "game/title_screen.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "actors/detached_actors.h"
-#include "state/game_state.h"
+#include "rules/detached_actors.h"
+#include "rules/game.h"
 
 namespace zw {
 
@@ -63,8 +63,8 @@ std::uint64_t fingerprint(const Game& game) {
   hash.add(game.daytime.daylight);
   hash.add(std::uint64_t(std::uint32_t(game.daytime.dayCount)));
   hash.add(std::uint64_t(game.gameActive));
-  hash.add(game.settings.difficultyName);
-  const Settings settings = settingsInForce(game);
+  hash.add(game.difficulty.difficultyName);
+  const Difficulty settings = difficultyInForce(game);
   forEachNumber(settings,
                 [&](const char*, int value) { hash.add(std::uint64_t(std::uint32_t(value))); });
   hash.add(std::uint64_t(std::uint32_t(game.quopplersOnMap)));

@@ -1,46 +1,13 @@
-// The game loop and its tick.
+// The game loop: a tick when one is due, Escape to leave.
 #include "game/game_loop.h"
 
-#include "actors/daytime_growth.h"
-#include "actors/interaction.h"
 #include "game/run_observer.h"
 #include "game/sound_effects.h"
-#include "hud/hud.h"
-#include "platform/maths.h"
-#include "state/game_state.h"
-#include "world/map_drawing.h"
+#include "platform/clock.h"
+#include "rules/game.h"
+#include "rules/tick.h"
 
 namespace zw {
-
-void advanceDayClock(Game& game) {
-  const float before = game.daytime.dayClock;
-  game.daytime.dayClock = game.daytime.dayClock + 0.2f;
-  if (game.daytime.dayClock > 240.0f) {
-    game.daytime.dayClock = 0.0f;
-    ++game.daytime.dayCount;
-    noteEverywhere(game, GameEvent::Dawn);
-  } else if (before <= kDuskClock && game.daytime.dayClock > kDuskClock) {
-    noteEverywhere(game, GameEvent::Dusk);
-  }
-  game.daytime.daylight = sinDeg(game.daytime.dayClock);
-}
-
-Rgb worldTint(float daylight) {
-  return {static_cast<int>(daylight * 399.0f), static_cast<int>(daylight * 256.0f),
-          static_cast<int>(128.0f + std::fabs(daylight * 128.0f))};
-}
-
-void runTick(Game& game) {
-  advanceDayClock(game);
-  if (game.daytime.dayClock > 10.0f && game.daytime.dayClock < 150.0f) daytimeGrowth(game);
-  Rgb tint = worldTint(game.daytime.daylight);
-  game.canvas.setColor(tint.red, tint.green, tint.blue);
-  drawGround(game);
-  interactActors(game);
-  drawMapFeatures(game);
-  drawHud(game);
-  game.canvas.flip();
-}
 
 GamePass gamePass(Game& game, RunObserver& observer) {
   // Escape is asked about twice a pass: by the loop before it and after clearing.

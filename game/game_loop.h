@@ -1,14 +1,10 @@
-// The game loop: fixed ticks of at least 31 milliseconds, the day clock and the frame order.
+// The game loop: fixed ticks of at least 31 milliseconds, left with Escape.
 #pragma once
 
 namespace zw {
 
 struct Game;
-struct Rgb;
 class RunObserver;
-
-// The sun sets as the day clock passes 180; it rises when the clock wraps after 240.
-inline constexpr float kDuskClock = 180.0f;
 
 // What a pass of the game loop did.
 enum class GamePass { Ticked, Waited, Escaped };
@@ -17,14 +13,5 @@ enum class GamePass { Ticked, Waited, Escaped };
 // (either press leaves the game: Escaped) and the sound key, and run a tick when one is due,
 // told to `observer` before and after. Without a tick due it gives the processor back (Waited).
 GamePass gamePass(Game& game, RunObserver& observer);
-
-// One tick: day clock, growth by day, tint, ground, actors, walls and diamonds, HUD, present.
-void runTick(Game& game);
-
-// Advances the day clock by one tick, wrapping after 240 and counting the day.
-void advanceDayClock(Game& game);
-
-// The world tint for a daylight value, before the drawing layer clamps it.
-Rgb worldTint(float daylight);
 
 }  // namespace zw

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "hud/hud.h"
 #include "platform/canvas.h"
+#include "rules/hud.h"
 
 namespace zw {
 

@@ -5,7 +5,8 @@
 
 #include "game/app.h"
 #include "game/fingerprint.h"
-#include "state/game_state.h"
+#include "game/title_screen.h"
+#include "rules/game.h"
 
 namespace zw {
 
@@ -20,7 +21,7 @@ Playback::Step Playback::next() {
     const RecordedEntry& entry = recording_.entries[position_++];
     switch (entry.kind) {
       case RecordedEntry::Kind::NewGame:
-        app_.game.settings = kPresets[entry.presetLevel - 1];
+        applyDifficulty(app_.game, entry.presetLevel);
         app_.beginNewGame(entry.seed);
         lastFingerprint_ = fingerprint(app_.game);
         break;

@@ -4,7 +4,7 @@
 #include "game/fingerprint.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 
@@ -55,7 +55,7 @@ void Recorder::startedUp(const Game& game) {
 }
 
 void Recorder::newGameStarted(const Game& game, std::uint32_t seed) {
-  write(newGameLines(seed, settingsInForce(game)));
+  write(newGameLines(seed, difficultyInForce(game)));
   lastFingerprint_ = fingerprint(game);
 }
 

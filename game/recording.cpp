@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "actors/world_reset.h"
 #include "game/decimal.h"
 #include "platform/keyboard.h"
 #include "platform/printable.h"
 #include "platform/whole_file.h"
+#include "rules/world_reset.h"
 
 namespace zw {
 
@@ -41,7 +41,7 @@ std::optional<std::uint64_t> parseHex(std::string_view text, std::size_t digits)
 }
 
 // The preset level whose name the settings carry; the start values are those of level 3.
-int presetLevel(const Settings& settings) {
+int presetLevel(const Difficulty& settings) {
   for (int level = 1; level <= 5; ++level) {
     if (kPresets[level - 1].difficultyName == settings.difficultyName) return level;
   }
@@ -194,7 +194,7 @@ class Reader {
     if (w.size() != 9 || w[0] != "settings" || w[1].substr(0, 6) != "level=") fail(expected);
     auto level = parseDecimal(w[1].substr(6), 5);
     if (!level || *level < 1) fail(expected);
-    Settings settings = kPresets[*level - 1];
+    Difficulty settings = kPresets[*level - 1];
     std::size_t i = 2;
     bool good = true;
     forEachNumber(settings, [&](std::string_view key, int& value) {
@@ -212,7 +212,7 @@ class Reader {
     if (!good) fail(expected);
     // The game records only the settings a preset gives a new world; anything else was not made
     // by it (a world of a million villagers would take seconds a tick).
-    if (settings != recordedSettings(int(*level))) {
+    if (settings != recordedDifficulty(int(*level))) {
       fail("these are not the settings of preset " + std::to_string(*level) +
            ", the only ones the game records");
     }
@@ -281,8 +281,8 @@ std::string cutNotice(const Recording& recording) {
   return "cut after tick " + std::to_string(recording.ticks) + "; the end state cannot be checked";
 }
 
-Settings recordedSettings(int level) {
-  Settings settings = kPresets[level - 1];
+Difficulty recordedDifficulty(int level) {
+  Difficulty settings = kPresets[level - 1];
   settings.growthThreshold = kNewWorldGrowthThreshold;
   return settings;
 }
@@ -294,7 +294,7 @@ std::string headerLines(std::string_view gameVersion, std::uint64_t startUpFinge
          std::string(gameVersion) + "\nstartup " + fingerprintText(startUpFingerprint) + "\n";
 }
 
-std::string newGameLines(std::uint32_t seed, const Settings& settings) {
+std::string newGameLines(std::uint32_t seed, const Difficulty& settings) {
   std::string text =
       "new " + std::to_string(seed) + "\nsettings level=" + std::to_string(presetLevel(settings));
   forEachNumber(settings, [&](const char* key, int value) {

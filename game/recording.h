@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
-#include "state/settings.h"
+#include "rules/difficulty.h"
 
 namespace zw {
 
@@ -70,7 +70,7 @@ inline constexpr std::size_t kMaxRecordingBytes = 16u << 20;
 
 // The settings a new game of preset `level` (1 to 5) is recorded with: the preset's values, with
 // the growth threshold that every new world starts from.
-Settings recordedSettings(int level);
+Difficulty recordedDifficulty(int level);
 
 // How a replay ends, the same for the game and the simulator: 0 when it ended where the
 // recorded game did.
@@ -93,7 +93,7 @@ std::string fingerprintText(std::uint64_t fingerprint);
 
 // The lines of the format, each with its newline.
 std::string headerLines(std::string_view gameVersion, std::uint64_t startUpFingerprint);
-std::string newGameLines(std::uint32_t seed, const Settings& settings);
+std::string newGameLines(std::uint32_t seed, const Difficulty& settings);
 std::string resumeLine(std::uint64_t randomState);
 std::string tickLine(const TickKeys& keys, std::uint16_t check);
 std::string pauseLine();

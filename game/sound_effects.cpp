@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

@@ -9,7 +9,7 @@
 
 #include "game/run_observer.h"
 #include "platform/sound.h"
-#include "state/game_events.h"
+#include "rules/game_events.h"
 
 namespace zw {
 

@@ -1,9 +1,9 @@
 // Program start, in the order the game relies on.
 #include "game/startup.h"
 
-#include "actors/world_reset.h"
-#include "state/game_state.h"
-#include "state/sheet_layout.h"
+#include "rules/game.h"
+#include "rules/sheet_layout.h"
+#include "rules/world_reset.h"
 #include "world/map_file.h"
 
 namespace zw {

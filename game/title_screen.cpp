@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "actors/world_reset.h"
 #include "game/game_loop.h"
 #include "game/sound_effects.h"
-#include "hud/hud.h"
-#include "state/game_state.h"
-#include "state/sheet_layout.h"
+#include "rules/game.h"
+#include "rules/hud.h"
+#include "rules/sheet_layout.h"
+#include "rules/world_reset.h"
 
 namespace zw {
 
@@ -31,14 +31,14 @@ void drawStatus(Game& game) {
 
 void drawPresetBlock(Game& game) {
   drawText(game, "Zahlentasten fuer Schwierigkeitsgrad: 1-5", 100, 220);
-  drawText(game, "Schwierigkeit:" + std::string(game.settings.difficultyName), 120, 245);
-  drawText(game, "Personen:" + std::to_string(game.settings.personCount), 120, 260);
-  drawText(game, "Quoppler:" + std::to_string(game.settings.startQuopplers), 120, 275);
-  drawText(game, "Gier:" + std::to_string(game.settings.greed), 120, 290);
-  drawText(game, "Faszination der Zwackel:" + std::to_string(game.settings.lure), 320, 260);
+  drawText(game, "Schwierigkeit:" + std::string(game.difficulty.difficultyName), 120, 245);
+  drawText(game, "Personen:" + std::to_string(game.difficulty.personCount), 120, 260);
+  drawText(game, "Quoppler:" + std::to_string(game.difficulty.startQuopplers), 120, 275);
+  drawText(game, "Gier:" + std::to_string(game.difficulty.greed), 120, 290);
+  drawText(game, "Faszination der Zwackel:" + std::to_string(game.difficulty.lure), 320, 260);
   drawText(game, "Mitoserate der Diamanten:" + std::to_string(600 - game.growthThreshold), 320,
            275);
-  drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.settings.quopplerSpeed),
+  drawText(game, "Quoppler lauf geschwindigkeit:" + std::to_string(game.difficulty.quopplerSpeed),
            320, 290);
 }
 
@@ -67,10 +67,14 @@ void drawMissionAndTips(Game& game) {
 
 }  // namespace
 
+void setDifficulty(Game& game, const Difficulty& difficulty) {
+  game.difficulty = difficulty;
+  game.growthThreshold = difficulty.growthThreshold;
+}
+
 void applyDifficulty(Game& game, int level) {
   if (level < 1 || level > 5) return;
-  game.settings = kPresets[level - 1];
-  game.growthThreshold = game.settings.growthThreshold;
+  setDifficulty(game, kPresets[level - 1]);
 }
 
 void presetKeyPressed(Game& game, int level) {

@@ -7,6 +7,7 @@
 
 namespace zw {
 
+struct Difficulty;
 struct Game;
 
 // The first part of a pass: backdrop, title, subtitle and the status lines in a new random
@@ -16,6 +17,11 @@ bool drawTitleTop(Game& game);
 // The rest of a pass up to its frame: the preset keys, the sound key, the preset block, mission
 // and tips. True when Enter starts a new game here.
 bool drawTitleBottom(Game& game);
+
+// Sets a difficulty: the values the next world reset reads, and the growth threshold the title
+// screen shows until then. Every difficulty is set here: a preset key, a recording's new game, the
+// simulator's crowds.
+void setDifficulty(Game& game, const Difficulty& difficulty);
 
 // Sets the eight values of preset 1 to 5; any other level changes nothing.
 void applyDifficulty(Game& game, int level);

@@ -9,10 +9,9 @@
 #include "game/help_card.h"
 #include "platform/png_writer.h"
 #include "platform/printable.h"
-#include "platform/process_signals.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 
@@ -99,7 +98,17 @@ void DesktopSession::remember(bool withSize) {
   store_.save(toWrite);
 }
 
-void DesktopSession::afterStep(StepResult result) {
+std::optional<StepResult> DesktopSession::step() {
+  if (cardOpen_) {
+    cardFrame();
+    return std::nullopt;
+  }
+  const StepResult result = app_.step();
+  if (result != StepResult::Ended) afterAppStep(result);
+  return result;
+}
+
+void DesktopSession::afterAppStep(StepResult result) {
   for (WindowCommand command : window_.takeCommands()) {
     if (command == WindowCommand::Help) helpAsked_ = true;
     if (command == WindowCommand::Screenshot) screenshotAsked_ = true;
@@ -107,7 +116,7 @@ void DesktopSession::afterStep(StepResult result) {
   // Only right after a frame was shown does the picture hold it whole.
   if (result == StepResult::TitleShown || result == StepResult::TickShown) {
     if (screenshotAsked_) saveScreenshot();
-    if (helpAsked_) showHelp();
+    if (helpAsked_) openCard();
   }
   remember(false);
   updateTitle();
@@ -115,32 +124,38 @@ void DesktopSession::afterStep(StepResult result) {
 
 void DesktopSession::finish() { remember(true); }
 
-void DesktopSession::showHelp() {
+void DesktopSession::openCard() {
   helpAsked_ = false;
   wanted_.helpSeen = true;
+  cardOpen_ = true;
   window_.showCard(cardPicture(game_.steadyColours));
-  updateTitle();
-  bool open = true;
-  while (open && !stopSignal()) {
-    window_.screen().presentAtRefresh();
-    if (whileCardShown) whileCardShown();
-    for (WindowCommand command : window_.takeCommands()) {
-      switch (command) {
-        case WindowCommand::Help:
-          open = false;
-          break;
-        case WindowCommand::Screenshot:
-          saveScreenshot();
-          break;
-        case WindowCommand::SteadyColours:
-          game_.steadyColours = !game_.steadyColours;
-          window_.showCard(cardPicture(game_.steadyColours));
-          break;
-      }
+}
+
+// The card's own keys reach it as the window's commands: F1 or Escape closes it, F12 takes a
+// picture of the game under it, R switches reduced flashing. Game keys pressed meanwhile count
+// nowhere (the window keeps them from the keyboard while the card is shown).
+void DesktopSession::cardFrame() {
+  window_.screen().presentAtRefresh();
+  for (WindowCommand command : window_.takeCommands()) {
+    switch (command) {
+      case WindowCommand::Help:
+        closeCard();
+        break;
+      case WindowCommand::Screenshot:
+        saveScreenshot();
+        break;
+      case WindowCommand::SteadyColours:
+        game_.steadyColours = !game_.steadyColours;
+        if (cardOpen_) window_.showCard(cardPicture(game_.steadyColours));
+        break;
     }
-    remember(false);
-    updateTitle();
   }
+  remember(false);
+  updateTitle();
+}
+
+void DesktopSession::closeCard() {
+  cardOpen_ = false;
   window_.showCard({});
   window_.screen().present();
 }

@@ -1,12 +1,12 @@
 // The desktop game around its App: the window's title (how to open the help, whether the sound
 // is off, where a screenshot went), the help card, screenshots (F12), and the player's settings,
 // remembered from one run to the next. None of it touches the game's keys, random draws or
-// recording: the card is drawn over the finished picture, and while it is open the App waits.
+// recording: the card is drawn over the finished picture, and while it is open the App is not
+// stepped, as the page does.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,22 +28,24 @@ class DesktopSession {
   DesktopSession(Window& window, App& app, SettingsStore& store,
                  std::optional<std::filesystem::path> screenshotFolder);
 
-  // After every step: the window's commands, its title, and the settings the player changed. A
-  // screenshot or the help card asked for comes right after the next frame that was shown; the
-  // card stays until closed (or a stop signal), the App waiting meanwhile. On the very first
-  // start the card opens by itself.
-  void afterStep(StepResult result);
+  // One pass of the run: while the help card is open, one frame of the card (the App waits);
+  // otherwise one step of the App, then the window's commands, its title and the settings the
+  // player changed. Returns what the App's step did, or nothing for a frame of the card. A
+  // screenshot or the help card asked for comes right after the next frame the App showed; the
+  // card stays until F1 or Escape closes it. On the very first start it opens by itself.
+  std::optional<StepResult> step();
   // At the end of the run: remembers the window's size too.
   void finish();
 
-  // Called at every frame the help card is shown, before its commands are read (for tests,
-  // which press keys there).
-  std::function<void()> whileCardShown;
+  bool cardOpen() const { return cardOpen_; }
 
  private:
   PlayerSettings current() const;
   void remember(bool withSize);
-  void showHelp();
+  void afterAppStep(StepResult result);
+  void openCard();
+  void cardFrame();
+  void closeCard();
   void saveScreenshot();
   void updateTitle();
 
@@ -55,6 +57,7 @@ class DesktopSession {
   PlayerSettings observed_;  // as the run was when last looked at
   PlayerSettings wanted_;    // what is to be remembered: the file's, with the player's changes
   bool helpAsked_ = false;
+  bool cardOpen_ = false;
   bool screenshotAsked_ = false;
   std::string savedTo_;        // where the last screenshot went, shown in the title a while
   std::uint64_t savedAt_ = 0;  // SDL's milliseconds

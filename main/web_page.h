@@ -12,7 +12,7 @@
 #include "platform/sound.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_keyboard.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

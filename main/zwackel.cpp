@@ -35,8 +35,8 @@
 #include "platform/sdl/window.h"
 #include "platform/streamed_file.h"
 #include "platform/windows/console.h"
-#include "state/game_state.h"
-#include "state/sheet_layout.h"
+#include "rules/game.h"
+#include "rules/sheet_layout.h"
 
 namespace {
 
@@ -136,10 +136,7 @@ int play(const GameOptions& options, const std::filesystem::path& data) {
     std::atexit(finishRecordingAtExit);
   }
   DesktopSession session(*window, app, settings, screenshotFolder());
-  while (!stopSignal()) {
-    const StepResult result = app.step();
-    if (result == StepResult::Ended) break;
-    session.afterStep(result);
+  while (!stopSignal() && session.step() != StepResult::Ended) {
   }
   // A stop signal leaves a game as Escape would: it pauses and falls silent.
   app.leaveGame();

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "actors/world_reset.h"
-#include "game/game_loop.h"
+#include "rules/tick.h"
+#include "rules/world_reset.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -55,8 +55,8 @@ TEST(ActorLifetime, ALongRunKeepsTheLiveActorsBoundedAndLeavesNoneBehind) {
   Game& game = t->game;
   game.mapPath = writeMap(dir.path() / "map.txt");
   // A reset places one fewer than asked for: 100 villagers and 5 Quopplers.
-  game.settings.personCount = 101;
-  game.settings.startQuopplers = 6;
+  game.difficulty.personCount = 101;
+  game.difficulty.startQuopplers = 6;
 
   // The Player wanders in a slow circle, dropping a diamond now and then.
   const std::initializer_list<Key> keySets[] = {

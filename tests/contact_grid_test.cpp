@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/sparkle.h"
-#include "actors/zwackel.h"
-#include "game/game_loop.h"
+#include "rules/interaction.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/sparkle.h"
+#include "rules/tick.h"
+#include "rules/zwackel.h"
 #include "support/scripted_game.h"
 #include "tools/trace_format/trace_state.h"
 
@@ -57,7 +58,7 @@ void buildWorld(World& w, unsigned seed) {
       game.tiles.set(c, r, roll < 8 ? Wall : roll < 20 ? Diamond : Floor);
     }
   }
-  game.settings = kPresets[pick() % 5];
+  game.difficulty = kPresets[pick() % 5];
   // Growth by day, but not so fast that sparkles swamp the world.
   game.growthThreshold = 560 + int(pick() % 41);
   game.daytime.dayClock = float(pick() % 240);

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/startup.h"
@@ -19,7 +21,7 @@
 #include "platform/image.h"
 #include "platform/random.h"
 #include "platform/sdl/screen.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/dummy_window.h"
 #include "support/temp_dir.h"
 #include "tools/trace_format/trace_state.h"
@@ -78,8 +80,10 @@ class DesktopSessionTest : public test::DummyWindowTest {
                          [this](const std::string& m) { told.push_back(m); });
   }
 
-  // Plays a session on the title screen and in a game; `atFrame` says what the player does after
-  // a shown frame (counted from 1), `onCard` what while the help card is shown.
+  // Plays a session on the title screen and in a game, step by step as the game's main loop
+  // does; `atFrame` says what the player does after a frame of the game (counted from 1), or as
+  // soon as the help card that frame opened is closed again, `onCard` what after a frame of the
+  // card (counted from 1 over the session).
   Played play(const std::map<int, std::function<void()>>& atFrame,
               std::function<void(int cardFrame)> onCard = {}) {
     Played played;
@@ -87,37 +91,43 @@ class DesktopSessionTest : public test::DummyWindowTest {
     game->random.recordInto(&played.draws);
     SettingsStore settings = store();
     DesktopSession session(*window, *app, settings, home.path() / "pictures");
-    session.whileCardShown = [&] {
-      ++played.cardFrames;
-      // The panel darkens what lies under it.
-      const std::uint32_t shown = window->screen().shownPixel(300, 90);
-      const std::vector<std::uint8_t> picture = window->screen().canvas().readPixels();
-      const std::size_t at = (std::size_t{90} * 600 + 300) * 4;
-      if ((shown >> 24) < picture[at] || ((shown >> 16) & 0xFF) < picture[at + 1]) {
-        played.cardDarkenedTheOutput = true;
-      }
-      if (onCard) onCard(played.cardFrames);
-    };
     int frames = 0;
+    std::function<void()> afterTheCard;
     for (int step = 0; step < 5000; ++step) {
-      const StepResult result = app->step();
-      if (result == StepResult::Ended) break;
-      if (result == StepResult::TickShown) {
-        std::string state;
-        sim::appendState(state, *game);
-        played.states.push_back(state);
-      }
-      const bool shown = result == StepResult::TitleShown || result == StepResult::TickShown;
-      if (shown) played.frames.push_back(hashOf(window->screen().canvas().readPixels()));
-      session.afterStep(result);
+      const std::optional<StepResult> result = session.step();
       played.titles.push_back(window->title());
-      if (shown) {
-        if (auto action = atFrame.find(++frames); action != atFrame.end()) action->second();
+      if (!result) {
+        ++played.cardFrames;
+        noteWhetherTheCardDarkens(played);
+        if (onCard) onCard(played.cardFrames);
+      } else if (*result == StepResult::Ended) {
+        break;
+      } else if (*result == StepResult::TitleShown || *result == StepResult::TickShown) {
+        if (*result == StepResult::TickShown) {
+          std::string state;
+          sim::appendState(state, *game);
+          played.states.push_back(state);
+        }
+        played.frames.push_back(hashOf(window->screen().canvas().readPixels()));
+        if (auto action = atFrame.find(++frames); action != atFrame.end()) {
+          afterTheCard = action->second;
+        }
       }
+      if (afterTheCard && !session.cardOpen()) std::exchange(afterTheCard, {})();
     }
     session.finish();
     game->random.recordInto(nullptr);
     return played;
+  }
+
+  // The panel darkens what lies under it.
+  void noteWhetherTheCardDarkens(Played& played) {
+    const std::uint32_t shown = window->screen().shownPixel(300, 90);
+    const std::vector<std::uint8_t> picture = window->screen().canvas().readPixels();
+    const std::size_t at = (std::size_t{90} * 600 + 300) * 4;
+    if ((shown >> 24) < picture[at] || ((shown >> 16) & 0xFF) < picture[at + 1]) {
+      played.cardDarkenedTheOutput = true;
+    }
   }
 
   static void tap(SDL_Scancode key) {
@@ -159,14 +169,14 @@ TEST_F(DesktopSessionTest, TheHelpCardChangesNoFrameKeyOrDrawOfTheGame) {
   const Played withCard =
       play(session({{2, [] { tap(SDL_SCANCODE_F1); }}, {12, [] { tap(SDL_SCANCODE_F1); }}}),
            [](int cardFrame) {
-             // Game keys pressed over the card go to the card; the fifth frame's Escape closes the
-             // first card, F1 the second.
+             // Game keys pressed over the card go to the card; the Escape after the fifth frame
+             // closes the first card in the sixth, F1 the second in the eleventh.
              if (cardFrame == 2 || cardFrame == 8) tap(SDL_SCANCODE_SPACE);
              if (cardFrame == 3) tap(SDL_SCANCODE_4);
              if (cardFrame == 5) tap(SDL_SCANCODE_ESCAPE);
              if (cardFrame == 10) tap(SDL_SCANCODE_F1);
            });
-  EXPECT_EQ(withCard.cardFrames, 10);
+  EXPECT_EQ(withCard.cardFrames, 11);
   EXPECT_TRUE(withCard.cardDarkenedTheOutput);
   ASSERT_FALSE(plain.states.empty());
   EXPECT_EQ(withCard.frames, plain.frames);
@@ -175,7 +185,7 @@ TEST_F(DesktopSessionTest, TheHelpCardChangesNoFrameKeyOrDrawOfTheGame) {
   for (std::size_t i = 0; i < plain.draws.size(); ++i) {
     EXPECT_EQ(withCard.draws[i].result, plain.draws[i].result) << "draw " << i;
   }
-  EXPECT_EQ(game->settings.difficultyName, "Normal") << "the 4 pressed over the card counted";
+  EXPECT_EQ(game->difficulty.difficultyName, "Normal") << "the 4 pressed over the card counted";
 }
 
 TEST_F(DesktopSessionTest, TheCardOpensByItselfOnTheVeryFirstStartOnly) {
@@ -233,10 +243,9 @@ TEST_F(DesktopSessionTest, TheTitleSaysHowToOpenTheHelpAndThatTheSoundIsOff) {
   const Played played = play(session({{40, [] { tap(SDL_SCANCODE_M); }}}));
   // The title screen, the game, paused on the title screen, resumed, muted in the game, and the
   // title screen again.
-  const std::vector<std::string> expected = {
-      "Zwackel - F1: Hilfe", "Zwackel",
-      "Zwackel - F1: Hilfe", "Zwackel",
-      "Zwackel (stumm)",          "Zwackel - F1: Hilfe (stumm)"};
+  const std::vector<std::string> expected = {"Zwackel - F1: Hilfe", "Zwackel",
+                                             "Zwackel - F1: Hilfe", "Zwackel",
+                                             "Zwackel (stumm)",     "Zwackel - F1: Hilfe (stumm)"};
   std::vector<std::string> distinct;
   for (const std::string& title : played.titles) {
     if (distinct.empty() || distinct.back() != title) distinct.push_back(title);
@@ -270,7 +279,7 @@ TEST_F(DesktopSessionTest, ACommandLineChoiceIsNotRemembered) {
   SettingsStore settings = store();
   DesktopSession session(*window, *app, settings, std::nullopt);
   game->steadyColours = true;  // a change of the player's
-  session.afterStep(StepResult::Waited);
+  session.step();
   session.finish();
   EXPECT_TRUE(store().settings().soundOn);
   EXPECT_TRUE(store().settings().steadyColours);

@@ -7,7 +7,7 @@
 #include "game/startup.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 int main(int argc, char** argv) {
   using namespace zw;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/image.h"
-#include "state/sheet_layout.h"
+#include "rules/sheet_layout.h"
 
 namespace zw {
 namespace {

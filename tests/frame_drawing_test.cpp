@@ -19,7 +19,7 @@
 #include "platform/image.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/colour.h"
 
 namespace zw {

@@ -16,7 +16,7 @@
 #include "game/startup.h"
 #include "platform/relay_canvas.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace {
 

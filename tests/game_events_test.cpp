@@ -1,6 +1,6 @@
 // The events the rules note for the sound effects: each rule notes its event once, where it
 // happened, and nothing is noted where nothing worth hearing happened.
-#include "state/game_events.h"
+#include "rules/game_events.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/zwackel.h"
-#include "game/game_loop.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/tick.h"
+#include "rules/zwackel.h"
 #include "support/test_game.h"
 #include "support/zwackel_in_front.h"
 
@@ -26,7 +26,7 @@ using test::TestGame;
 struct Scene {
   Scene() {
     zwackel = test::addZwackel(game, centre(60), centre(60));
-    game.settings.lure = 0;
+    game.difficulty.lure = 0;
     player = t.add<Player>(centre(10), centre(10));
     player->diamonds = 20;
     game.focusActor = player;

@@ -1,7 +1,5 @@
 // The game loop: the single-precision day clock, daylight and tint, the growth window, the tick
 // spacing (across the wrap of the millisecond clock too), Escape, and the drawing order of a tick.
-#include "game/game_loop.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "platform/maths.h"
+#include "rules/tick.h"
 #include "support/app_passes.h"
 #include "support/colour.h"
 #include "support/watched_game.h"
@@ -39,7 +38,7 @@ class GameLoopTest : public ::testing::Test {
     focus = makeActor<Person>(g.game);
     focus->x = focus->y = 804;
     g.game.focusActor = focus;
-    g.game.settings.lure = 0;
+    g.game.difficulty.lure = 0;
     test::addZwackel(g.game, 1500, 1500);
     g.giveUpAfterClockReads(100000);
   }
@@ -318,7 +317,7 @@ std::vector<std::string> phasesOf(const std::vector<DrawCall>& calls, const Game
 TEST_F(GameLoopTest, TickDrawsGroundActorsWallsAndDiamondsHudThenPresents) {
   g.game.tiles.set(100, 100, Wall);
   g.game.tiles.set(101, 100, Diamond);
-  auto villager = std::make_shared<Actor>(g.game);
+  auto villager = makeActor<Actor>(g.game);
   villager->x = villager->y = 812;
   g.game.actors.addLast(villager);
   g.game.lastTickTime = 1000;

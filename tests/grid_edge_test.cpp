@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "actors/daytime_growth.h"
-#include "actors/interaction.h"
-#include "actors/player.h"
-#include "actors/quoppler.h"
+#include "rules/growth.h"
+#include "rules/interaction.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
 #include "support/test_game.h"
 #include "support/zwackel_in_front.h"
 
@@ -159,7 +159,7 @@ TEST_F(GridEdge, AZwackelDestroyedFromTheCornerSkipsTheTilesBeyondIt) {
   test::addZwackel(game, centre(1), centre(1));
   auto player = playerAt(centre(0), centre(0));
   player->diamonds = 100;
-  game.settings.lure = 0;
+  game.difficulty.lure = 0;
 
   interactActors(game);
 
@@ -181,11 +181,11 @@ TEST_F(GridEdge, RoamingAnUnwalledMapStaysInside) {
     }
   }
   test::addZwackel(game, centre(200), centre(200));
-  game.settings.lure = 5;
-  game.settings.greed = 20;
+  game.difficulty.lure = 5;
+  game.difficulty.greed = 20;
   game.growthThreshold = 595;
-  game.settings.personSpeed = 2;
-  game.settings.quopplerSpeed = 2;
+  game.difficulty.personSpeed = 2;
+  game.difficulty.quopplerSpeed = 2;
   // Two walkers of each kind beside each edge, heading out of the grid.
   const struct {
     int x, y;

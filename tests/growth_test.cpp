@@ -1,16 +1,17 @@
 // Daytime growth: the in-place scan, what a Diamond cell draws and where it multiplies, chains
 // within one call, sparkles, and the greed that sends idle villagers towards a diamond.
+#include "rules/growth.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "actors/daytime_growth.h"
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/sparkle.h"
-#include "actors/zwackel.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/sparkle.h"
+#include "rules/zwackel.h"
 #include "support/test_game.h"
 
 namespace zw {
@@ -30,7 +31,7 @@ class Growth : public testing::Test {
     focus->y = 1607;
     game.focusActor = focus;
     game.growthThreshold = 595;
-    game.settings.greed = 100;
+    game.difficulty.greed = 100;
   }
 
   // The draws of one Diamond cell: the growth draw, the direction (only when it passes) and the
@@ -273,7 +274,7 @@ TEST_F(Greed, TheBudgetCountsEveryPickOfTheCall) {
     game.actors.clear();
     auto quoppler = t.add<Quoppler>(centre(10), centre(10));
     auto villager = t.add<Person>(centre(10), centre(10));
-    game.settings.greed = c.greed;
+    game.difficulty.greed = c.greed;
     diamondWithGreed(5, 100);
     if (c.picks >= 1) t.random.pushInt(c.firstPickQualifies ? 1 : 0);
     diamondWithGreed(5, 101);

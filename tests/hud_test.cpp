@@ -1,6 +1,6 @@
 // The HUD: time bar, counters and ticker in their order and places, the flickering loss and win
 // banners, and how the real renderer lays out the win message's "ö".
-#include "hud/hud.h"
+#include "rules/hud.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/zwackel.h"
-#include "game/game_loop.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/tick.h"
+#include "rules/zwackel.h"
 #include "support/colour.h"
 #include "support/pixel_game.h"
 #include "support/test_game.h"

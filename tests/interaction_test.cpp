@@ -1,6 +1,6 @@
 // The interaction pass: who touches whom, whose reach counts, which contact an update sees, how
 // the pass copes with actors removed and added while it runs, what it draws and what it counts.
-#include "actors/interaction.h"
+#include "rules/interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/sparkle.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/sparkle.h"
 #include "support/test_game.h"
 
 namespace zw {

@@ -1,6 +1,6 @@
 // Drawing the map around the focus: which cells are visited and in what order, what each tile
 // code draws, where it lands on the screen, and what the real renderer makes of it.
-#include "world/map_drawing.h"
+#include "rules/map_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "actors/world_reset.h"
-#include "game/game_loop.h"
+#include "rules/tick.h"
+#include "rules/world_reset.h"
 #include "support/pixel_game.h"
 #include "support/test_game.h"
 

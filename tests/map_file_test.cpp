@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "rules/world_reset.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 #include "world/tile_grid.h"

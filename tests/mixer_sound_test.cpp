@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "actors/player.h"
 #include "game/game_loop.h"
 #include "game/sound_effects.h"
 #include "game/startup.h"
 #include "platform/resource_error.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/player.h"
 #include "support/app_passes.h"
 #include "support/temp_dir.h"
 #include "support/zwackel_in_front.h"
@@ -175,7 +175,7 @@ DiskOutput playOntoADiamond(bool mute) {
     Game game({canvas, keyboard, clock, random, mixer});
     game.spriteSheet = sheets.sprites.get();
     game.tileSheet = sheets.tiles.get();
-    game.settings.lure = 0;
+    game.difficulty.lure = 0;
     test::addZwackel(game, 1500, 1500);
     auto player = makeActor<Player>(game);
     player->x = player->y = 8 * 50 + 4;

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "actors/interaction.h"
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/sparkle.h"
-#include "actors/zwackel.h"
+#include "rules/interaction.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/sparkle.h"
+#include "rules/zwackel.h"
 #include "support/test_game.h"
 
 namespace zw {
@@ -181,7 +181,7 @@ TEST_F(PersonUpdate, TheTouchAfterTheLastDiamondIsGoneInfects) {
 }
 
 TEST_F(PersonUpdate, InfectionReplacesTheVillagerWhichStillTakesItsStep) {
-  game.settings.quopplerSpeed = 2;
+  game.difficulty.quopplerSpeed = 2;
   // The villager walks east from the last pixel of its tile onto a diamond next door.
   t.setMap({"*"}, 11, 10);
   auto robber = walker<Quoppler>(500, 500, Heading::None);
@@ -483,7 +483,7 @@ TEST_F(PersonUpdate, AVillagerPicksUpTheDiamondItStepsOnInTheSameUpdate) {
 }
 
 TEST_F(PersonUpdate, ADiamondCuresAQuoppler) {
-  game.settings.personSpeed = 2;
+  game.difficulty.personSpeed = 2;
   t.setMap({"*"}, 11, 10);
   auto q = walker<Quoppler>(87, centre(10), Heading::East);
   q->diamonds = 4;

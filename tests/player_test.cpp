@@ -1,6 +1,6 @@
 // The Player's tick: picking up, slowing down, being robbed, knocked back or infected, walking by
 // W S A D, dropping a diamond behind itself with the space bar, and animating.
-#include "actors/player.h"
+#include "rules/player.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "actors/quoppler.h"
+#include "rules/quoppler.h"
 #include "support/test_game.h"
 
 namespace zw {
@@ -59,7 +59,7 @@ class PlayerUpdate : public testing::Test {
 };
 
 TEST_F(PlayerUpdate, ConstructionGivesKindOneAndSpeedTwo) {
-  game.settings.personSpeed = 1;
+  game.difficulty.personSpeed = 1;
   auto fresh = makeActor<Player>(game);
   EXPECT_EQ(fresh->kind, ActorKind::Player);
   EXPECT_EQ(fresh->speed, 2);
@@ -160,7 +160,7 @@ TEST_F(PlayerUpdate, TurnsIntoAFastQuopplerThatTheViewFollows) {
     auto before = t.add<Person>(500, 500);
     game.actors.addLast(player);
     game.focusActor = player;
-    game.settings.quopplerSpeed = 1;
+    game.difficulty.quopplerSpeed = 1;
     player->x = centre(10);
     player->y = centre(10);
     player->heading = Heading::South;

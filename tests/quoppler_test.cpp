@@ -1,12 +1,12 @@
 // The Quoppler: what its construction sets, how it fades with the daylight, and the ticker line
 // it keeps while it is the actor the view follows.
-#include "actors/quoppler.h"
+#include "rules/quoppler.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "actors/player.h"
+#include "rules/player.h"
 #include "support/test_game.h"
 
 namespace zw {
@@ -37,8 +37,8 @@ class QuopplerTest : public testing::Test {
 };
 
 TEST_F(QuopplerTest, ConstructionMakesAnInfectedVillagerWithTheQuopplerSpeedOfTheMoment) {
-  game.settings.quopplerSpeed = 2;
-  game.settings.personSpeed = 1;
+  game.difficulty.quopplerSpeed = 2;
+  game.difficulty.personSpeed = 1;
   auto q = makeActor<Quoppler>(game);
   EXPECT_EQ(q->kind, ActorKind::Quoppler);
   EXPECT_EQ(q->speed, 2);
@@ -49,7 +49,7 @@ TEST_F(QuopplerTest, ConstructionMakesAnInfectedVillagerWithTheQuopplerSpeedOfTh
   EXPECT_EQ(q->reach, 8);
   EXPECT_EQ(q->contact, nullptr);
   EXPECT_TRUE(q->isPerson());
-  game.settings.quopplerSpeed = 1;
+  game.difficulty.quopplerSpeed = 1;
   EXPECT_EQ(q->speed, 2) << "read once, at construction";
 }
 

@@ -10,7 +10,7 @@
 #include "game/startup.h"
 #include "platform/image.h"
 #include "platform/resource_error.h"
-#include "state/sheet_layout.h"
+#include "rules/sheet_layout.h"
 #include "support/temp_dir.h"
 
 namespace zw {

@@ -358,7 +358,7 @@ TEST(RecordingTest, TheRecordingIsFlushedAtEveryPauseAndOnceASecond) {
 TEST(RecordingTest, ACutRecordingKeepsEveryCompleteLine) {
   const std::string good = headerLines("1.0.0", 7) + newGameLines(5, kPresets[3]) + "D 1234\n" +
                            "-+2 abcd\n" + pauseLine() + resumeLine(9) + "WA 0000\n" +
-                           newGameLines(6, recordedSettings(2)) + "S 0001\n" + endLine(4, 42);
+                           newGameLines(6, recordedDifficulty(2)) + "S 0001\n" + endLine(4, 42);
   const std::vector<std::string> goodLines = lines(good);
   auto firstLines = [&](std::size_t count) {
     return joined({goodLines.begin(), goodLines.begin() + std::ptrdiff_t(count)});

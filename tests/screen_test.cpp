@@ -11,7 +11,7 @@
 
 #include "game/app.h"
 #include "game/startup.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/colour.h"
 
 namespace zw {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "tools/trace_format/input_error.h"
 #include "tools/trace_format/key_script.h"
-#include "tools/sim/sim_error.h"
 
 namespace zw::sim {
 
@@ -92,7 +92,7 @@ TEST(SimKeyScriptTest, RefusesWhatItDoesNotKnowNamingTheLine) {
       KeyScript script = parseKeyScript(c.text, "keys");
       while (!script.atEnd()) script.next();
       ADD_FAILURE() << "accepted '" << c.text << "'";
-    } catch (const SimError& e) {
+    } catch (const InputError& e) {
       EXPECT_THAT(e.what(), testing::StartsWith(c.message)) << "script '" << c.text << "'";
     }
   }
@@ -104,7 +104,7 @@ TEST(SimKeyScriptTest, AnEndlessTokenIsShownCutShort) {
   try {
     script.next();
     ADD_FAILURE() << "accepted a megabyte token";
-  } catch (const SimError& e) {
+  } catch (const InputError& e) {
     EXPECT_EQ(std::string(e.what()), "keys:2: unknown token '" + std::string(40, 'X') +
                                          "...' (expected W A S D SPACE NEW 1-5)");
   }
@@ -124,7 +124,7 @@ TEST(SimKeyScriptTest, LinesAreReadOnlyAsTheTicksAskForThem) {
   KeyScript script = loadKeyScript(dir.write("late.keys", "D\nA\nJUMP\n"));
   EXPECT_EQ(script.next(), KeyLine{.d = true});
   EXPECT_EQ(script.next(), KeyLine{.a = true});
-  EXPECT_THROW(script.next(), SimError);
+  EXPECT_THROW(script.next(), InputError);
 }
 
 TEST(SimKeyScriptTest, AFileThatCannotBeReadIsReportedByName) {
@@ -133,7 +133,7 @@ TEST(SimKeyScriptTest, AFileThatCannotBeReadIsReportedByName) {
     KeyScript script = loadKeyScript(dir.path().string());  // a directory opens, reads fail
     script.next();
     ADD_FAILURE() << "read a directory as a key script";
-  } catch (const SimError& e) {
+  } catch (const InputError& e) {
     EXPECT_THAT(e.what(), testing::HasSubstr("cannot read key script " + dir.path().string()));
   }
 }
@@ -142,7 +142,7 @@ TEST(SimKeyScriptTest, AMissingFileIsReportedByName) {
   try {
     loadKeyScript("no/such/dir/script.keys");
     ADD_FAILURE() << "a missing file was accepted";
-  } catch (const SimError& e) {
+  } catch (const InputError& e) {
     EXPECT_THAT(e.what(), testing::HasSubstr("no/such/dir/script.keys"));
   }
 }

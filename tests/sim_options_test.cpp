@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/sim/options.h"
-#include "tools/sim/sim_error.h"
+#include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
 namespace {
@@ -110,7 +110,7 @@ TEST(SimOptionsTest, RefusesMalformedArgumentsNamingThem) {
     try {
       parseOptions(c.args);
       ADD_FAILURE() << "accepted " << testing::PrintToString(c.args);
-    } catch (const SimError& e) {
+    } catch (const InputError& e) {
       EXPECT_THAT(e.what(), testing::HasSubstr(c.mentioned)) << testing::PrintToString(c.args);
     }
   }

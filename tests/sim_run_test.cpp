@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/sim/sim_error.h"
 #include "tools/sim/simulation.h"
 #include "tools/sim/trace.h"
+#include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
 namespace {
@@ -90,9 +90,9 @@ TEST(SimRunTest, PresetKeysApplyInTheOrderOneToFiveBeforeTheNewGame) {
   Simulation sim(options, script, nullptr);
   sim.run();
   const Game& game = sim.game();
-  EXPECT_EQ(game.settings.difficultyName, "Schwer");
-  EXPECT_EQ(game.settings.startQuopplers, 50);
-  EXPECT_EQ(game.settings.lure, 200);
+  EXPECT_EQ(game.difficulty.difficultyName, "Schwer");
+  EXPECT_EQ(game.difficulty.startQuopplers, 50);
+  EXPECT_EQ(game.difficulty.lure, 200);
   EXPECT_TRUE(game.gameActive);
 }
 
@@ -105,9 +105,9 @@ TEST(SimRunTest, PopulationOverridesReplaceThePresetValues) {
   Simulation sim(options, none, nullptr);
   sim.run();
   const Game& game = sim.game();
-  EXPECT_EQ(game.settings.personCount, 10);
-  EXPECT_EQ(game.settings.startQuopplers, 3);
-  EXPECT_EQ(game.settings.greed, 200);
+  EXPECT_EQ(game.difficulty.personCount, 10);
+  EXPECT_EQ(game.difficulty.startQuopplers, 3);
+  EXPECT_EQ(game.difficulty.greed, 200);
   // n - 1 of each, the Player and the Zwackel.
   EXPECT_EQ(game.actors.count(), 9u + 2u + 2u);
 }
@@ -139,7 +139,7 @@ TEST(SimRunTest, TheScriptIsReadOnlyAsFarAsTheTicksGo) {
     if (ticks == 2) {
       EXPECT_NO_THROW(sim.run());
     } else {
-      EXPECT_THROW(sim.run(), SimError);
+      EXPECT_THROW(sim.run(), InputError);
     }
   }
 }

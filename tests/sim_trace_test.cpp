@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "actors/detached_actors.h"
-#include "actors/quoppler.h"
-#include "actors/sparkle.h"
+#include "rules/detached_actors.h"
+#include "rules/quoppler.h"
+#include "rules/sparkle.h"
 #include "support/test_game.h"
 #include "tools/sim/trace.h"
 #include "tools/trace_format/trace_state.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/player.h"
 #include "game/app.h"
 #include "game/game_loop.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
+#include "rules/player.h"
 #include "support/app_passes.h"
 #include "support/test_game.h"
 #include "support/watched_game.h"
@@ -81,7 +81,7 @@ class SoundInTheGameLoop : public testing::Test {
  protected:
   SoundInTheGameLoop() {
     test::addZwackel(game, 1500, 1500);
-    game.settings.lure = 0;
+    game.difficulty.lure = 0;
     player = makeActor<Player>(game);
     player->x = player->y = centre(50);
     game.actors.addLast(player);

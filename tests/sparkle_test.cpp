@@ -1,13 +1,13 @@
 // The Sparkle: spawned only left of, above or near the focus, it plays frames 1 to 7 in full
 // white over eight updates and leaves the list, handing the world tint back to what follows.
-#include "actors/sparkle.h"
+#include "rules/sparkle.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "actors/interaction.h"
-#include "actors/player.h"
+#include "rules/interaction.h"
+#include "rules/player.h"
 #include "support/test_game.h"
 
 namespace zw {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/png_file.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -41,10 +41,10 @@ class StartUpTest : public ::testing::Test {
 TEST(GameStateTest, StartsWithTheValuesOfThePresetNormal) {
   test::TestGame t;
   const Game& game = t.game;
-  EXPECT_EQ(game.settings.difficultyName, "Normal");
-  EXPECT_EQ((std::vector<int>{game.settings.personCount, game.settings.startQuopplers,
-                              game.growthThreshold, game.settings.greed, game.settings.lure,
-                              game.settings.quopplerSpeed, game.settings.personSpeed}),
+  EXPECT_EQ(game.difficulty.difficultyName, "Normal");
+  EXPECT_EQ((std::vector<int>{game.difficulty.personCount, game.difficulty.startQuopplers,
+                              game.growthThreshold, game.difficulty.greed, game.difficulty.lure,
+                              game.difficulty.quopplerSpeed, game.difficulty.personSpeed}),
             (std::vector<int>{100, 5, 595, 100, 100, 1, 1}));
   EXPECT_EQ((std::vector<int>{game.screenWidth, game.screenHeight, game.lastColumn, game.lastRow}),
             (std::vector<int>{600, 600, 200, 200}));

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "actors/world_reset.h"
-#include "actors/zwackel.h"
-#include "hud/hud.h"
-#include "state/sheet_layout.h"
+#include "rules/hud.h"
+#include "rules/sheet_layout.h"
+#include "rules/world_reset.h"
+#include "rules/zwackel.h"
 #include "support/app_passes.h"
 #include "support/colour.h"
 #include "support/temp_dir.h"
@@ -243,8 +243,8 @@ TEST_F(TitleScreenTest, EachNumberKeyAppliesItsPreset) {
     pass();
     expectPresetBlock(preset);
   }
-  EXPECT_EQ(g.game.settings.quopplerSpeed, 2);
-  EXPECT_EQ(g.game.settings.personSpeed, 1);
+  EXPECT_EQ(g.game.difficulty.quopplerSpeed, 2);
+  EXPECT_EQ(g.game.difficulty.personSpeed, 1);
   EXPECT_EQ(g.game.growthThreshold, 599);
 }
 
@@ -258,7 +258,7 @@ TEST_F(TitleScreenTest, SeveralNumberKeysInOnePassApplyInTheOrder1To5) {
   for (const auto& c : cases) {
     for (Key key : c.pressed) g.keyboard.tap(key);
     pass();
-    EXPECT_EQ(g.game.settings.difficultyName, c.decides);
+    EXPECT_EQ(g.game.difficulty.difficultyName, c.decides);
   }
 }
 

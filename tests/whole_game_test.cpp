@@ -10,7 +10,7 @@
 #include "game/app.h"
 #include "game/startup.h"
 #include "game/title_screen.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_game.h"
 #include "support/temp_dir.h"
@@ -54,8 +54,8 @@ struct PlayedGame : ScriptedGame<FrameCanvas> {
     clock.now = 1000;
     clock.step = 40;  // every pass of the game loop is due for a tick
     // No villagers and no luring, so only the script and the Player decide what happens.
-    game.settings.personCount = 1;
-    game.settings.lure = 0;
+    game.difficulty.personCount = 1;
+    game.difficulty.lure = 0;
   }
 
   // Program start on blank sheets: the first world is built from the test's map.
@@ -78,7 +78,7 @@ TEST(WholeGame, WonThenNewGame) {
   row5[0] = '1';
   PlayedGame play(mapText(row5));
   Game& game = play.game;
-  game.settings.startQuopplers = 1;
+  game.difficulty.startQuopplers = 1;
   play.startUp();
   // The first title pass draws its status colour and Zwackel picture; then the new game puts
   // the Zwackel at column 95, row 5.
@@ -140,7 +140,7 @@ TEST(WholeGame, WonThenNewGame) {
 TEST(WholeGame, LostThenNewGame) {
   PlayedGame play(mapText("1"));
   Game& game = play.game;
-  game.settings.startQuopplers = 2;  // one Quoppler
+  game.difficulty.startQuopplers = 2;  // one Quoppler
   play.startUp();
   // The new game's Quoppler: row 5, column 12, heading west, 1 diamond; the Zwackel far away.
   for (double v : {5.0, 12.0, 7.0, 1.0}) play.random.pushReal(v);

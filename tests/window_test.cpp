@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/world_reset.h"
 #include "game/app.h"
 #include "game/startup.h"
 #include "platform/sdl/screen.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/world_reset.h"
 #include "support/app_passes.h"
 #include "support/colour.h"
 #include "support/dummy_window.h"

@@ -1,6 +1,6 @@
 // Building a new world: who is placed, in which order, on which cells (judged by the grid as the
 // previous game left it), where the Player and the Zwackel go, and what is set back or left alone.
-#include "actors/world_reset.h"
+#include "rules/world_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/zwackel.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/zwackel.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -82,8 +82,8 @@ class WorldReset : public testing::Test {
 };
 
 TEST_F(WorldReset, ANewWorldHoldsZwackelVillagersQuopplersAndPlayerInThatOrder) {
-  game.settings.personSpeed = 2;
-  game.settings.quopplerSpeed = 1;
+  game.difficulty.personSpeed = 2;
+  game.difficulty.quopplerSpeed = 1;
   resetWorld(game);
   auto listed = t.listed();
   ASSERT_EQ(listed.size(), 105u);
@@ -117,8 +117,8 @@ TEST_F(WorldReset, PlacesOneFewerThanAskedFor) {
     int expectedPersons, expectedQuopplers;
   } cases[] = {{100, 5, 99, 4}, {2, 50, 1, 49}, {1, 1, 0, 0}, {0, 0, 0, 0}, {-3, -1, 0, 0}};
   for (const auto& c : cases) {
-    game.settings.personCount = c.persons;
-    game.settings.startQuopplers = c.quopplers;
+    game.difficulty.personCount = c.persons;
+    game.difficulty.startQuopplers = c.quopplers;
     resetWorld(game);
     EXPECT_EQ(placed(ActorClass::Person).size(), static_cast<std::size_t>(c.expectedPersons))
         << c.persons;
@@ -130,8 +130,8 @@ TEST_F(WorldReset, PlacesOneFewerThanAskedFor) {
 }
 
 TEST_F(WorldReset, DrawsTheRowBeforeTheColumnThenHeadingAndDiamonds) {
-  game.settings.personCount = 2;
-  game.settings.startQuopplers = 2;
+  game.difficulty.personCount = 2;
+  game.difficulty.startQuopplers = 2;
   accepted(3, 7, 2.5, 4.9);
   accepted(150, 20, 8.99, 1.0);
   std::vector<RandomDraw> log;
@@ -176,8 +176,8 @@ TEST_P(Placement, JudgesTheGridAsItStoodBeforeTheReload) {
   t.fillGrid(Floor);
   game.tiles.set(3, 7, c.oldCode);
   useMap(MapText::walled().with(3, 7, c.mapCode));
-  game.settings.personCount = 2;
-  game.settings.startQuopplers = 0;
+  game.difficulty.personCount = 2;
+  game.difficulty.startQuopplers = 0;
   if (c.accepted) {
     accepted(3, 7, 1.5, 1.5);
   } else {
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorldReset, ThePlayerStartsAtCell5And5With20Diamonds) {
   useMap(MapText::walled().with(5, 5, '1'));
-  game.settings.personCount = 0;
+  game.difficulty.personCount = 0;
   auto oldPlayer = makeActor<Player>(game);
   game.focusActor = oldPlayer;
   resetWorld(game);
@@ -227,8 +227,8 @@ TEST_F(WorldReset, ThePlayerStartsAtCell5And5With20Diamonds) {
 }
 
 TEST_F(WorldReset, TheZwackelGoesToARandomCellAtTheFrontOfTheList) {
-  game.settings.personCount = 3;
-  game.settings.startQuopplers = 2;
+  game.difficulty.personCount = 3;
+  game.difficulty.startQuopplers = 2;
   t.random.pushInt(7);
   t.random.pushInt(200);
   std::vector<RandomDraw> log;
@@ -258,19 +258,19 @@ TEST_F(WorldReset, SetsGrowthAndDayClockBackAndLeavesTheRestAlone) {
   game.daytime.dayClock = 123.4f;
   game.daytime.dayCount = 7;
   game.tickerText = "Zwackel vernichtet!";
-  game.settings.greed = 42;
-  game.settings.lure = 17;
+  game.difficulty.greed = 42;
+  game.difficulty.lure = 17;
   game.gameActive = true;
-  game.settings.personCount = 3;
+  game.difficulty.personCount = 3;
   resetWorld(game);
   EXPECT_EQ(game.growthThreshold, 595);
   EXPECT_EQ(game.daytime.dayClock, 0.0f);
   EXPECT_EQ(game.daytime.dayCount, 7);
   EXPECT_EQ(game.tickerText, "Zwackel vernichtet!");
-  EXPECT_EQ(game.settings.greed, 42);
-  EXPECT_EQ(game.settings.lure, 17);
+  EXPECT_EQ(game.difficulty.greed, 42);
+  EXPECT_EQ(game.difficulty.lure, 17);
   EXPECT_TRUE(game.gameActive);
-  EXPECT_EQ(game.settings.personCount, 3);
+  EXPECT_EQ(game.difficulty.personCount, 3);
 }
 
 TEST_F(WorldReset, ReloadsTheWholeGridFromTheMap) {
@@ -278,8 +278,8 @@ TEST_F(WorldReset, ReloadsTheWholeGridFromTheMap) {
   game.tiles.set(50, 50, Diamond);
   game.tiles.set(60, 60, Wall);
   useMap(MapText::walled().with(70, 70, '2'));
-  game.settings.personCount = 0;
-  game.settings.startQuopplers = 0;
+  game.difficulty.personCount = 0;
+  game.difficulty.startQuopplers = 0;
   resetWorld(game);
   EXPECT_EQ(game.tiles.at(50, 50), Floor);
   EXPECT_EQ(game.tiles.at(60, 60), Floor);
@@ -290,8 +290,8 @@ TEST_F(WorldReset, ReloadsTheWholeGridFromTheMap) {
 
 TEST_F(WorldReset, TheOldActorsAreGone) {
   auto old = t.add<Person>(100, 100);
-  game.settings.personCount = 0;
-  game.settings.startQuopplers = 0;
+  game.difficulty.personCount = 0;
+  game.difficulty.startQuopplers = 0;
   resetWorld(game);
   auto listed = t.listed();
   EXPECT_EQ(std::find(listed.begin(), listed.end(), old), listed.end());
@@ -319,8 +319,8 @@ TEST_F(WorldReset, AGridWithoutFloorToPlaceOnPlacesNobodyAndStillFinishes) {
 TEST_F(WorldReset, OneFloorCellIsEnoughForEveryone) {
   t.fillGrid(Wall);
   game.tiles.set(198, 1, Floor);
-  game.settings.personCount = 4;
-  game.settings.startQuopplers = 3;
+  game.difficulty.personCount = 4;
+  game.difficulty.startQuopplers = 3;
   resetWorld(game);
   auto listed = t.listed();
   ASSERT_EQ(listed.size(), 3u + 2u + 2u);

@@ -1,6 +1,6 @@
 // The Zwackel: luring villagers that have just finished a leg, infecting whatever healthy villager
 // or weak Player touches it, and falling to a Player carrying 100 diamonds.
-#include "actors/zwackel.h"
+#include "rules/zwackel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "actors/interaction.h"
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/sparkle.h"
+#include "rules/interaction.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/sparkle.h"
 #include "support/test_game.h"
 #include "support/zwackel_in_front.h"
 
@@ -32,7 +32,7 @@ class ZwackelTest : public testing::Test {
     viewer->x = 804;
     viewer->y = 804;
     game.focusActor = viewer;
-    game.settings.lure = 0;
+    game.difficulty.lure = 0;
   }
 
   std::shared_ptr<Person> villager(int x, int y, int stepsLeft = 0) {
@@ -66,7 +66,7 @@ TEST_F(ZwackelTest, EachAttemptPicksAnIndexOverTheWholeList) {
   villager(400, 1200);
   t.add<Quoppler>(10, 10);
   t.add<Sparkle>(20, 20)->kind = ActorKind::Sparkle;
-  game.settings.lure = 3;
+  game.difficulty.lure = 3;
   auto rands = randsDrawn([&] { zwackel->update(game); });
   ASSERT_EQ(rands.size(), 3u);
   for (const auto& d : rands) {
@@ -77,7 +77,7 @@ TEST_F(ZwackelTest, EachAttemptPicksAnIndexOverTheWholeList) {
 
 TEST_F(ZwackelTest, NoLureNoAttempt) {
   for (int lure : {0, -5}) {
-    game.settings.lure = lure;
+    game.difficulty.lure = lure;
     auto p = villager(400, 1200);
     auto rands = randsDrawn([&] { zwackel->update(game); });
     EXPECT_TRUE(rands.empty()) << lure;
@@ -117,7 +117,7 @@ TEST_F(ZwackelTest, OnlyAHealthyVillagerAtTheEndOfItsLegIsLured) {
       person->heading = Heading::South;
       picked = person;
     }
-    game.settings.lure = 1;
+    game.difficulty.lure = 1;
     t.random.pushInt(1);
     zwackel->update(game);
     if (person) {
@@ -129,7 +129,7 @@ TEST_F(ZwackelTest, OnlyAHealthyVillagerAtTheEndOfItsLegIsLured) {
 }
 
 TEST_F(ZwackelTest, APickOfTheZwackelItselfDoesNothing) {
-  game.settings.lure = 1;
+  game.difficulty.lure = 1;
   t.random.pushInt(0);
   zwackel->update(game);
   EXPECT_EQ(zwackel->stepsLeft, 0);
@@ -148,7 +148,7 @@ class Lure : public ZwackelTest, public testing::WithParamInterface<LureCase> {}
 TEST_P(Lure, HeadsTheVillagerTowardsTheZwackelAndCommitsIt) {
   const LureCase& c = GetParam();
   auto p = villager(c.px, c.py);
-  game.settings.lure = 1;
+  game.difficulty.lure = 1;
   t.random.pushInt(1);
   zwackel->update(game);
   EXPECT_EQ(p->heading, c.heading);
@@ -174,7 +174,7 @@ TEST_F(ZwackelTest, TheStepsAreTheAbsoluteValueOfTheSignedSum) {
   zwackel->x = 20;
   zwackel->y = 20;
   auto p = villager(300, 12);
-  game.settings.lure = 1;
+  game.difficulty.lure = 1;
   t.random.pushInt(1);
   zwackel->update(game);
   EXPECT_EQ(p->heading, Heading::SouthWest);
@@ -183,7 +183,7 @@ TEST_F(ZwackelTest, TheStepsAreTheAbsoluteValueOfTheSignedSum) {
 
 TEST_F(ZwackelTest, APickThatComesUpTwiceLuresOnce) {
   auto p = villager(400, 1200);
-  game.settings.lure = 2;
+  game.difficulty.lure = 2;
   t.random.pushInt(1);
   t.random.pushInt(1);
   zwackel->update(game);
@@ -194,7 +194,7 @@ TEST_F(ZwackelTest, APickThatComesUpTwiceLuresOnce) {
 TEST_F(ZwackelTest, AVillagerOneStepFromItsReplanIsLuredInTheNextTick) {
   auto p = villager(400, 1200, 1);
   p->heading = Heading::None;
-  game.settings.lure = 1;
+  game.difficulty.lure = 1;
   t.random.pushInt(1);
   interactActors(game);
   EXPECT_EQ(p->stepsLeft, 0) << "seen at 1 by the Zwackel, then counted down by its own update";
@@ -208,7 +208,7 @@ TEST_F(ZwackelTest, AVillagerOneStepFromItsReplanIsLuredInTheNextTick) {
 // --- Contact ------------------------------------------------------------------------------------
 
 TEST_F(ZwackelTest, TouchingItInfectsAHealthyVillager) {
-  game.settings.quopplerSpeed = 2;
+  game.difficulty.quopplerSpeed = 2;
   auto before = villager(100, 100, 5);
   auto p = villager(810, 800, 5);
   p->heading = Heading::SouthWest;
@@ -235,7 +235,7 @@ TEST_F(ZwackelTest, TouchingItInfectsAHealthyVillager) {
 }
 
 TEST_F(ZwackelTest, APlayerWithFewerThan100DiamondsIsInfected) {
-  game.settings.quopplerSpeed = 1;
+  game.difficulty.quopplerSpeed = 1;
   auto player = t.add<Player>(810, 800);
   game.focusActor = player;
   player->diamonds = 99;

@@ -6,11 +6,9 @@
 
 #include "platform/printable.h"
 #include "platform/text_file.h"
-#include "state/game_state.h"
+#include "world/tile_grid.h"
 
 namespace zw {
-
-void loadMap(Game& game) { readMapFile(game.mapPath, game.tiles); }
 
 void readMapFile(const std::string& path, TileGrid& tiles) {
   TextStream stream(path);

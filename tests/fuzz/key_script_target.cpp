@@ -3,8 +3,8 @@
 #include <string>
 
 #include "targets.h"
+#include "tools/trace_format/input_error.h"
 #include "tools/trace_format/key_script.h"
-#include "tools/sim/sim_error.h"
 
 namespace zw::fuzz {
 
@@ -17,7 +17,7 @@ void parseKeyScriptInput(Input data) {
     }
     // Past the end every tick holds nothing.
     if (!(script.next() == sim::KeyLine{})) std::abort();
-  } catch (const sim::SimError& error) {
+  } catch (const sim::InputError& error) {
     // A refusal names the line and shows no raw control byte.
     for (const char* c = error.what(); *c; ++c) {
       if (*c == '\n' || *c == '\x1b') std::abort();

@@ -4,7 +4,7 @@
 
 #include "targets.h"
 #include "tools/sim/options.h"
-#include "tools/sim/sim_error.h"
+#include "tools/trace_format/input_error.h"
 
 namespace zw::fuzz {
 
@@ -16,7 +16,7 @@ void parseSimOptionsInput(Input data) {
     if (options.persons && (*options.persons < 0 || *options.persons > sim::kMaxPopulation)) {
       std::abort();
     }
-  } catch (const sim::SimError& error) {
+  } catch (const sim::InputError& error) {
     requireOneLine(error.what());
   }
 }

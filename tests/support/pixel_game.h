@@ -8,7 +8,7 @@
 
 #include "game/startup.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/colour.h"
 
 namespace zw::test {

@@ -5,7 +5,7 @@
 
 #include "actors/actor.h"
 #include "platform/keyboard.h"
-#include "state/game_events.h"
+#include "rules/game_events.h"
 
 namespace zw {
 

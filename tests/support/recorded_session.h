@@ -14,7 +14,7 @@
 #include "game/recorder.h"
 #include "game/startup.h"
 #include "platform/canvas.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw::test {
 

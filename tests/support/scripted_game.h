@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/startup.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/printers.h"
 #include "support/recording_sound.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actors/actor.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_game.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_game.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "actors/zwackel.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/zwackel.h"
 
 namespace zw::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "state/sheet_layout.h"
 #include "picture.h"
+#include "rules/sheet_layout.h"
 
 namespace art {
 

@@ -1,7 +1,7 @@
 // The recipe of each of the game's sound effects, one for every kind of event.
 #pragma once
 
-#include "state/game_events.h"
+#include "rules/game_events.h"
 #include "wave.h"
 
 namespace sfx {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/printable.h"
-#include "tools/sim/sim_error.h"
+#include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
 
@@ -14,14 +14,14 @@ namespace {
 
 std::uint64_t parseNumber(const std::string& option, const std::string& text, std::uint64_t max) {
   const std::string range = " (expected a whole number from 0 to " + std::to_string(max) + ")";
-  if (text.empty()) throw SimError("empty value for " + option + range);
+  if (text.empty()) throw InputError("empty value for " + option + range);
   std::uint64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9')
-      throw SimError("bad value '" + printable(text) + "' for " + option + range);
+      throw InputError("bad value '" + printable(text) + "' for " + option + range);
     value = value * 10 + std::uint64_t(c - '0');
     if (value > max)
-      throw SimError("value " + printable(text) + " for " + option + " is too large" + range);
+      throw InputError("value " + printable(text) + " for " + option + " is too large" + range);
   }
   return value;
 }
@@ -30,17 +30,17 @@ std::uint64_t parseNumber(const std::string& option, const std::string& text, st
 Shot parseShot(const std::string& text) {
   const std::size_t colon = text.find(':');
   if (colon == std::string::npos) {
-    throw SimError("bad value '" + printable(text) +
-                   "' for --shot (expected TICK:FILE.png or title:FILE.png)");
+    throw InputError("bad value '" + printable(text) +
+                     "' for --shot (expected TICK:FILE.png or title:FILE.png)");
   }
   Shot shot;
   shot.path = text.substr(colon + 1);
-  if (shot.path.empty()) throw SimError("empty file name for --shot " + printable(text));
+  if (shot.path.empty()) throw InputError("empty file name for --shot " + printable(text));
   const std::string when = text.substr(0, colon);
   if (when != "title") {
     shot.tick =
         std::uint32_t(parseNumber("--shot", when, std::numeric_limits<std::uint32_t>::max()));
-    if (*shot.tick == 0) throw SimError("no frame at tick 0 for --shot (ticks count from 1)");
+    if (*shot.tick == 0) throw InputError("no frame at tick 0 for --shot (ticks count from 1)");
   }
   return shot;
 }
@@ -83,7 +83,7 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       return options;
     }
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw SimError("option " + option + " needs a value");
+      if (i + 1 >= args.size()) throw InputError("option " + option + " needs a value");
       return args[++i];
     };
     constexpr std::uint64_t kMax32 = std::numeric_limits<std::uint32_t>::max();
@@ -93,15 +93,15 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (option == "--map") {
       options.mapPath = value();
-      if (options.mapPath->empty()) throw SimError("empty file name for --map");
+      if (options.mapPath->empty()) throw InputError("empty file name for --map");
     } else if (option == "--data") {
       options.dataFolder = value();
-      if (options.dataFolder->empty()) throw SimError("empty folder name for --data");
+      if (options.dataFolder->empty()) throw InputError("empty folder name for --data");
     } else if (option == "--preset") {
       const std::string& text = value();
       auto level = parseNumber(option, text, kMax32);
       if (level < 1 || level > 5)
-        throw SimError("bad preset '" + printable(text) + "' (expected 1 to 5)");
+        throw InputError("bad preset '" + printable(text) + "' (expected 1 to 5)");
       options.preset = int(level);
     } else if (option == "--seed") {
       options.seed = std::uint32_t(parseNumber(option, value(), kMax32));
@@ -109,7 +109,7 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       options.ticks = std::uint32_t(parseNumber(option, value(), kMax32));
     } else if (option == "--keys") {
       options.keysPath = value();
-      if (options.keysPath->empty()) throw SimError("empty file name for --keys");
+      if (options.keysPath->empty()) throw InputError("empty file name for --keys");
     } else if (option == "--persons") {
       options.persons = int(parseNumber(option, value(), kMaxPopulation));
     } else if (option == "--quopplers") {
@@ -121,32 +121,32 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       } else if (text == "brute") {
         options.contacts = ContactSearch::BruteForce;
       } else {
-        throw SimError("bad value '" + printable(text) +
-                       "' for --contacts (expected grid or brute)");
+        throw InputError("bad value '" + printable(text) +
+                         "' for --contacts (expected grid or brute)");
       }
     } else if (option == "--trace") {
       options.tracePath = value();
-      if (options.tracePath->empty()) throw SimError("empty file name for --trace");
+      if (options.tracePath->empty()) throw InputError("empty file name for --trace");
     } else if (option == "--play") {
       options.playPath = value();
-      if (options.playPath->empty()) throw SimError("empty file name for --play");
+      if (options.playPath->empty()) throw InputError("empty file name for --play");
     } else if (option == "--shot") {
       options.shots.push_back(parseShot(value()));
     } else {
-      throw SimError("unknown argument '" + printable(option) +
-                     "' (options: --data --map --preset --seed --ticks --keys --persons"
-                     " --quopplers --play --trace --contacts --shot --quiet --help)");
+      throw InputError("unknown argument '" + printable(option) +
+                       "' (options: --data --map --preset --seed --ticks --keys --persons"
+                       " --quopplers --play --trace --contacts --shot --quiet --help)");
     }
   }
   for (const Shot& shot : options.shots) {
     if (shot.tick && *shot.tick > options.ticks) {
-      throw SimError("--shot of tick " + std::to_string(*shot.tick) + " beyond --ticks " +
-                     std::to_string(options.ticks));
+      throw InputError("--shot of tick " + std::to_string(*shot.tick) + " beyond --ticks " +
+                       std::to_string(options.ticks));
     }
   }
   if (options.playPath && !scriptedRunOption.empty()) {
-    throw SimError("--play cannot be combined with " + scriptedRunOption +
-                   " (the recording decides the run)");
+    throw InputError("--play cannot be combined with " + scriptedRunOption +
+                     " (the recording decides the run)");
   }
   return options;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/interaction.h"
+#include "actors/contact_grid.h"
 
 namespace zw::sim {
 
@@ -41,7 +41,7 @@ struct SimOptions {
 // What --help prints: every option with its value and meaning.
 const char* usageText();
 
-// Reads the arguments after the program name; throws SimError naming the first bad one. A shot
+// Reads the arguments after the program name; throws InputError naming the first bad one. A shot
 // of a tick beyond --ticks is refused too, as it would never be taken.
 SimOptions parseOptions(const std::vector<std::string>& args);
 

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "game/app.h"
+#include "game/title_screen.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "state/game_state.h"
-#include "tools/sim/sim_error.h"
+#include "rules/game.h"
+#include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
 
@@ -25,7 +26,7 @@ bool Screenshots::wantsTick(std::uint64_t tick) const {
 Canvas& Screenshots::canvas() { return target_->canvas(); }
 
 void Screenshots::save(const Shot& shot) {
-  if (!target_->savePng(shot.path.c_str())) throw SimError("cannot write picture " + shot.path);
+  if (!target_->savePng(shot.path.c_str())) throw InputError("cannot write picture " + shot.path);
 }
 
 void Screenshots::saveTick(std::uint64_t tick) {
@@ -46,7 +47,7 @@ void Screenshots::saveTitle(const Game& game) {
   Game title({target_->canvas(), keyboard, clock, random, sound});
   title.spriteSheet = game.spriteSheet;
   title.tileSheet = game.tileSheet;
-  title.settings = game.settings;
+  setDifficulty(title, game.difficulty);
   title.canvas.setBlend(kAlphaBlend);
   title.canvas.cls();
   App(title).step();

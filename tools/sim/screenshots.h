@@ -27,7 +27,7 @@ class Screenshots {
   bool wantsTick(std::uint64_t tick) const;
   // What a tick that is wanted draws on.
   Canvas& canvas();
-  // Writes the frame drawn on canvas() to every file asked for at this tick; throws SimError
+  // Writes the frame drawn on canvas() to every file asked for at this tick; throws InputError
   // when a file cannot be written.
   void saveTick(std::uint64_t tick);
   // Draws the title screen as the program first shows it with `game`'s sheets and settings (no

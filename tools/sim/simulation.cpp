@@ -57,11 +57,19 @@ void Simulation::runOneTick(std::uint64_t tick) {
   }
 }
 
+// A scale run's difficulty: the preset's, with --persons and --quopplers in place of its crowd. It
+// keeps the preset's name, which traces report as the preset its values came from; the values
+// themselves say the rest. A preset key in the key script sets a preset whole again.
+Difficulty Simulation::crowdOf(Difficulty preset) const {
+  if (options_.persons) preset.personCount = *options_.persons;
+  if (options_.quopplers) preset.startQuopplers = *options_.quopplers;
+  return preset;
+}
+
 RunSummary Simulation::run() {
   startUp();
   if (options_.preset) applyDifficulty(game_, *options_.preset);
-  if (options_.persons) game_.settings.personCount = *options_.persons;
-  if (options_.quopplers) game_.settings.startQuopplers = *options_.quopplers;
+  if (options_.persons || options_.quopplers) setDifficulty(game_, crowdOf(game_.difficulty));
   shots_.saveTitle(game_);
   startGame();
 

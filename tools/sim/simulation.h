@@ -12,10 +12,10 @@
 #include "game/playback.h"
 #include "game/startup.h"
 #include "platform/relay_canvas.h"
-#include "state/game_state.h"
-#include "tools/trace_format/key_script.h"
+#include "rules/game.h"
 #include "tools/sim/options.h"
 #include "tools/sim/screenshots.h"
+#include "tools/trace_format/key_script.h"
 
 namespace zw::sim {
 
@@ -40,12 +40,12 @@ class Simulation {
  public:
   // `trace` may be none; then no draws are recorded and no records written. Pictures are drawn
   // with the sprite and tile sheets of `dataFolder`; a run without pictures needs none.
-  // The script is read as the ticks go; a bad line throws SimError when its tick comes.
+  // The script is read as the ticks go; a bad line throws InputError when its tick comes.
   Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace,
              std::filesystem::path dataFolder = {});
 
   // Runs everything; a map that cannot be read at a reset throws ResourceError, a picture that
-  // cannot be written SimError.
+  // cannot be written InputError.
   RunSummary run();
   // Replays a recording instead of the seed and key script; the same start-up and trace.
   PlaybackResult play(const Recording& recording);
@@ -54,6 +54,7 @@ class Simulation {
 
  private:
   void startUp();
+  Difficulty crowdOf(Difficulty preset) const;
   void startGame();
   void runOneTick(std::uint64_t tick);
   RunSummary summarise(std::uint64_t ticks, double seconds) const;

@@ -2,7 +2,7 @@
 // same run always gives the same bytes.
 #include "tools/sim/trace.h"
 
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "tools/trace_format/json_text.h"
 #include "tools/trace_format/trace_state.h"
 
@@ -61,7 +61,7 @@ void TraceWriter::appendGrid(const Game& game) {
 
 void TraceWriter::appendSettings(const Game& game) {
   line_ += '{';
-  const Settings settings = settingsInForce(game);
+  const Difficulty settings = difficultyInForce(game);
   forEachNumber(settings, [this](const char* key, int value) {
     appendString(line_, key);
     line_ += ':';
@@ -69,7 +69,7 @@ void TraceWriter::appendSettings(const Game& game) {
     line_ += ',';
   });
   line_ += "\"difficultyName\":";
-  appendString(line_, game.settings.difficultyName);
+  appendString(line_, game.difficulty.difficultyName);
   line_ += '}';
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/printable.h"
-#include "tools/sim/sim_error.h"
+#include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
 
@@ -20,9 +20,9 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
 
 // `name` is a file name, or words such as "to standard output" that need no escaping.
-SimError failure(const std::string& what, const std::string& name) {
+InputError failure(const std::string& what, const std::string& name) {
   const int reason = errno;
-  return SimError(what + " " + printable(name) + ": " + std::strerror(reason));
+  return InputError(what + " " + printable(name) + ": " + std::strerror(reason));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ TraceOutput::TraceOutput(const std::string& destination) : destination_(destinat
   const bool toStdout = destination == "-";
   const bool exists = !toStdout && ::stat(destination.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) {
-    throw SimError("cannot write trace " + printable(destination) + ": it is a directory");
+    throw InputError("cannot write trace " + printable(destination) + ": it is a directory");
   }
   if (toStdout || (exists && !S_ISREG(info.st_mode))) {
     if (exists && ::access(destination.c_str(), W_OK) != 0) {

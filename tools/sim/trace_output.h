@@ -9,7 +9,7 @@ namespace zw::sim {
 
 class TraceOutput {
  public:
-  // `destination` is a file name or "-" for standard output. Throws SimError when the
+  // `destination` is a file name or "-" for standard output. Throws InputError when the
   // destination cannot be written.
   explicit TraceOutput(const std::string& destination);
   ~TraceOutput();
@@ -18,7 +18,7 @@ class TraceOutput {
 
   std::FILE* file() const { return spool_; }
 
-  // Hands the finished trace to its destination; throws SimError when that fails.
+  // Hands the finished trace to its destination; throws InputError when that fails.
   void commit();
 
  private:

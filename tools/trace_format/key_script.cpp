@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/printable.h"
-#include "tools/sim/sim_error.h"
+#include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
 
@@ -30,17 +30,17 @@ void applyToken(std::string_view token, KeyLine& line, const std::string& where)
     line.d = true;
   } else if (token == "SPACE") {
     if (line.spacePresses == std::numeric_limits<int>::max()) {
-      throw SimError(where + ": too many SPACE presses on one line");
+      throw InputError(where + ": too many SPACE presses on one line");
     }
     ++line.spacePresses;
   } else if (token == "NEW") {
-    if (line.newGame) throw SimError(where + ": NEW given twice on one line");
+    if (line.newGame) throw InputError(where + ": NEW given twice on one line");
     line.newGame = true;
   } else if (token.size() == 1 && token[0] >= '1' && token[0] <= '5') {
     line.presetKeys[std::size_t(token[0] - '1')] = true;
   } else {
-    throw SimError(where + ": unknown token '" + printable(token) +
-                   "' (expected W A S D SPACE NEW 1-5)");
+    throw InputError(where + ": unknown token '" + printable(token) +
+                     "' (expected W A S D SPACE NEW 1-5)");
   }
 }
 
@@ -61,15 +61,15 @@ int KeyScript::nextByte() {
   const int c = std::getc(file_.get());
   if (c == EOF && std::ferror(file_.get())) {
     const int reason = errno;
-    throw SimError("cannot read key script " + name_ + ": " + std::strerror(reason));
+    throw InputError("cannot read key script " + name_ + ": " + std::strerror(reason));
   }
   return c;
 }
 
 void KeyScript::finishToken(KeyLine& line, const std::string& where) {
   if (tokenCut_) {
-    throw SimError(where + ": unknown token '" + printable(token_) +
-                   "...' (expected W A S D SPACE NEW 1-5)");
+    throw InputError(where + ": unknown token '" + printable(token_) +
+                     "...' (expected W A S D SPACE NEW 1-5)");
   }
   if (!token_.empty()) applyToken(token_, line, where);
   token_.clear();
@@ -94,7 +94,7 @@ KeyLine KeyScript::next() {
   }
   finishToken(line, where);
   for (bool pressed : line.presetKeys) {
-    if (pressed && !line.newGame) throw SimError(where + ": a preset key 1-5 needs NEW");
+    if (pressed && !line.newGame) throw InputError(where + ": a preset key 1-5 needs NEW");
   }
   atEnd_ = nothingLeft();
   return line;
@@ -114,7 +114,7 @@ KeyScript loadKeyScript(const std::string& path) {
   script.file_.reset(std::fopen(path.c_str(), "rb"));
   if (!script.file_) {
     const int reason = errno;
-    throw SimError("cannot read key script " + script.name_ + ": " + std::strerror(reason));
+    throw InputError("cannot read key script " + script.name_ + ": " + std::strerror(reason));
   }
   script.atEnd_ = script.nothingLeft();
   return script;

@@ -32,7 +32,7 @@ class KeyScript {
   KeyScript() = default;
 
   // The line for the next tick, line 1 first; once the script has ended, and without a script,
-  // a line that holds and presses nothing. Throws SimError naming the line when it holds
+  // a line that holds and presses nothing. Throws InputError naming the line when it holds
   // something unknown, or the file when it cannot be read.
   KeyLine next();
   // True once every line has been read: an empty script has no line, and a final line feed
@@ -60,7 +60,7 @@ class KeyScript {
 // A script held in memory; `name` goes into the messages.
 KeyScript parseKeyScript(std::string text, const std::string& name);
 
-// Opens a script file, to be read as the ticks need it; throws SimError when it cannot be opened.
+// Opens a script file, to be read as the ticks need it; throws InputError when it cannot be opened.
 KeyScript loadKeyScript(const std::string& path);
 
 }  // namespace zw::sim

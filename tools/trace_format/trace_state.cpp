@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "actors/detached_actors.h"
-#include "state/game_state.h"
+#include "rules/detached_actors.h"
+#include "rules/game.h"
 #include "tools/trace_format/json_text.h"
 
 namespace zw::sim {

@@ -7,8 +7,8 @@
 
 #include "game/recording.h"
 #include "platform/web/web_canvas.h"
-#include "state/game_state.h"
-#include "tools/sim/sim_error.h"
+#include "rules/game.h"
+#include "tools/trace_format/input_error.h"
 #include "tools/trace_format/trace_state.h"
 
 namespace zw {
@@ -54,8 +54,8 @@ void TestHooks::queue(const std::string& script) {
   for (std::uint64_t tick = 1; !parsed.atEnd(); ++tick) {
     lines.push_back(parsed.next());
     if (lines.back().newGame) {
-      throw sim::SimError("script:" + std::to_string(tick) +
-                          ": NEW is not played here; press Enter on the title screen");
+      throw sim::InputError("script:" + std::to_string(tick) +
+                            ": NEW is not played here; press Enter on the title screen");
     }
   }
   pending_.insert(pending_.end(), lines.begin(), lines.end());
@@ -102,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE int zwackel_step(const char* script) {
   if (!zw::active || !zw::active->stepping()) return -1;
   try {
     zw::active->queue(script);
-  } catch (const zw::sim::SimError& e) {
+  } catch (const zw::sim::InputError& e) {
     std::fprintf(stderr, "zwackel_step: %s\n", e.what());
     return -1;
   }

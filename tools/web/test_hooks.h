@@ -44,7 +44,7 @@ class TestHooks {
   bool takeStep();
 
   // Queues the lines of a key script (W A S D SPACE; NEW is refused: new games start through the
-  // title screen). Throws sim::SimError naming the line.
+  // title screen). Throws sim::InputError naming the line.
   void queue(const std::string& script);
   std::size_t pendingSteps() const { return pending_.size(); }
   // The states after each played step since the last call, one JSON object a line.

@@ -6,7 +6,7 @@
 
 # The programs keep their own main: SDL's replacement entry point is not used.
 target_compile_definitions(zwackel_sdl PUBLIC SDL_MAIN_HANDLED)
-target_sources(zwackel_rules PRIVATE platform/windows/console.cpp)
+target_sources(zwackel_platform PRIVATE platform/windows/console.cpp)
 
 # Only the game and the simulator are built; the resource generators run on Linux.
 set_target_properties(make_resources make_sounds zwackel_sfx export_sheets

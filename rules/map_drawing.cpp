@@ -1,8 +1,8 @@
 // Both passes show the same 80 x 80 cells around the focus, columns outer, rows inner. The
 // canvas draws each layer, so a window can keep the map as one picture and copy it.
-#include "world/map_drawing.h"
+#include "rules/map_drawing.h"
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

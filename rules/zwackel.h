@@ -8,7 +8,7 @@ namespace zw {
 
 class Zwackel : public Person {
  public:
-  explicit Zwackel(Game& game) : Person(game) {}
+  explicit Zwackel(Game& game);
   ActorClass actorClass() const override { return ActorClass::Zwackel; }
   void update(Game& game) override;
 };

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

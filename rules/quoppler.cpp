@@ -1,13 +1,12 @@
 // Quoppler construction and its fading drawing.
-#include "actors/quoppler.h"
+#include "rules/quoppler.h"
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 
-Quoppler::Quoppler(Game& game) : Person(game) {
+Quoppler::Quoppler(Game& game) : Person(takeActorId(game), game.difficulty.quopplerSpeed) {
   kind = ActorKind::Quoppler;
-  speed = game.settings.quopplerSpeed;
 }
 
 void Quoppler::draw(Game& game) {

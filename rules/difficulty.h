@@ -1,12 +1,12 @@
-// The values a difficulty preset sets, kept together so that choosing a preset is one
-// assignment, and the five presets of the title screen.
+// A difficulty: the values a preset sets, kept together so that choosing one is one assignment;
+// and the five presets of the title screen.
 #pragma once
 
 #include <string_view>
 
 namespace zw {
 
-struct Settings {
+struct Difficulty {
   std::string_view difficultyName = "Normal";
   int personCount = 100;      // healthy villagers a world reset places
   int startQuopplers = 5;     // Quopplers a world reset places
@@ -16,11 +16,11 @@ struct Settings {
   int quopplerSpeed = 1;      // speed a new Quoppler gets
   int personSpeed = 1;        // speed a new villager gets
 
-  bool operator==(const Settings&) const = default;
+  bool operator==(const Difficulty&) const = default;
 };
 
 // Presets 1 to 5; preset 3 is where every run starts.
-inline constexpr Settings kPresets[5] = {
+inline constexpr Difficulty kPresets[5] = {
     {"Sehr Leicht (sinnlos)", 100, 0, 550, 10, 5, 1, 1},
     {"Leicht", 100, 0, 590, 50, 50, 1, 1},
     {"Normal", 100, 5, 595, 100, 100, 1, 1},
@@ -28,17 +28,17 @@ inline constexpr Settings kPresets[5] = {
     {"2x QuoppSpeed", 100, 60, 599, 300, 300, 2, 1},
 };
 
-// Calls visit(name, value) for each whole-number setting, in the order of the struct; the value
-// can be changed through a Settings that is not const.
-template <typename SettingsType, typename Visit>
-void forEachNumber(SettingsType& settings, Visit&& visit) {
-  visit("personCount", settings.personCount);
-  visit("startQuopplers", settings.startQuopplers);
-  visit("growthThreshold", settings.growthThreshold);
-  visit("greed", settings.greed);
-  visit("lure", settings.lure);
-  visit("quopplerSpeed", settings.quopplerSpeed);
-  visit("personSpeed", settings.personSpeed);
+// Calls visit(name, value) for each whole-number value, in the order of the struct; the value
+// can be changed through a Difficulty that is not const.
+template <typename DifficultyType, typename Visit>
+void forEachNumber(DifficultyType& difficulty, Visit&& visit) {
+  visit("personCount", difficulty.personCount);
+  visit("startQuopplers", difficulty.startQuopplers);
+  visit("growthThreshold", difficulty.growthThreshold);
+  visit("greed", difficulty.greed);
+  visit("lure", difficulty.lure);
+  visit("quopplerSpeed", difficulty.quopplerSpeed);
+  visit("personSpeed", difficulty.personSpeed);
 }
 
 }  // namespace zw

@@ -3,18 +3,20 @@
 // The scan walks the grid's Diamond bits of each column, reading them afresh after each diamond,
 // so it steps over empty ground without looking at it and still meets a diamond grown just south
 // of the one it is on.
-// This is the world's part; what the actors make of it (a Sparkle where a diamond grew, greedy
-// villagers) they add through the scan's callbacks, and daytimeGrowth
-// (actors/daytime_growth.h) is the whole of it.
+// daytimeGrowth is the whole of it: the scan, a Sparkle where a diamond grew, and greed: now and
+// then a villager who has just finished a leg sets off towards a diamond the scan meets.
 #pragma once
 
 #include <type_traits>
 
 #include "platform/random.h"
-#include "state/game_state.h"
+#include "rules/game.h"
 #include "world/tile_grid.h"
 
 namespace zw {
+
+// Once a tick while the sun is high: diamonds multiply, and greedy villagers set off for them.
+void daytimeGrowth(Game& game);
 
 // Sets the new diamond of a multiplying one at [column, row] when that cell is floor; true when
 // it did. Out of line: the scan seldom gets here.

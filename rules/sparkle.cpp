@@ -1,9 +1,11 @@
 // Sparkles play their frames once, in full white whatever the time of day.
-#include "actors/sparkle.h"
+#include "rules/sparkle.h"
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
+
+Sparkle::Sparkle(Game& game) : Actor(takeActorId(game)) {}
 
 void Sparkle::spawnAt(Game& game, int x, int y) {
   int half = game.screenWidth / 2;

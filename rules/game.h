@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "actors/actor.h"
 #include "actors/contact_grid.h"
-#include "actors/interaction.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "state/game_events.h"
-#include "state/settings.h"
+#include "rules/difficulty.h"
+#include "rules/game_events.h"
 #include "world/tile_grid.h"
 
 namespace zw {
@@ -75,7 +75,8 @@ struct Game {
   Daytime daytime;
   bool gameActive = false;  // a game is running or paused
 
-  Settings settings = kPresets[2];  // the preset last applied; it never changes in a game
+  // The difficulty last set (setDifficulty); it never changes in a game.
+  Difficulty difficulty = kPresets[2];
 
   // Reduced flashing: the title's status lines and the banners keep one steady colour instead of
   // a new random one in every frame. Only the drawing changes; the colour is still drawn.
@@ -93,19 +94,28 @@ struct Game {
   std::int64_t nextActorId = 1;
 };
 
-// The preset's values with the growth threshold in force now: what the title screen shows, and
-// what recordings and traces hold as a game's settings.
-inline Settings settingsInForce(const Game& game) {
-  Settings settings = game.settings;
-  settings.growthThreshold = game.growthThreshold;
-  return settings;
+// The difficulty's values with the growth threshold in force now: what the title screen shows,
+// and what recordings and traces hold as a game's settings.
+inline Difficulty difficultyInForce(const Game& game) {
+  Difficulty inForce = game.difficulty;
+  inForce.growthThreshold = game.growthThreshold;
+  return inForce;
 }
 
-// Creates an actor of class T, owned by shared pointers like every actor (the Actor constructor
-// takes the next id).
+// The id of the next actor constructed: every construction takes one, in order.
+inline std::int64_t takeActorId(Game& game) { return game.nextActorId++; }
+
+// Creates an actor of class T, owned by shared pointers like every actor. The kinds of the rules
+// take what they need from the game; a plain villager walks at the difficulty's speed.
 template <typename T>
 std::shared_ptr<T> makeActor(Game& game) {
-  return std::make_shared<T>(game);
+  if constexpr (std::is_constructible_v<T, Game&>) {
+    return std::make_shared<T>(game);
+  } else if constexpr (std::is_base_of_v<Person, T>) {
+    return std::make_shared<T>(takeActorId(game), game.difficulty.personSpeed);
+  } else {
+    return std::make_shared<T>(takeActorId(game));
+  }
 }
 
 }  // namespace zw

@@ -1,9 +1,9 @@
 // How a villager lives: re-planning, reacting to touches, walking, bouncing off walls and
 // gathering diamonds. Quopplers run the same update.
-#include "actors/quoppler.h"
-#include "actors/replacement.h"
-#include "actors/sparkle.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/quoppler.h"
+#include "rules/replacement.h"
+#include "rules/sparkle.h"
 
 namespace zw {
 

@@ -1,8 +1,8 @@
 // Contacts are found against a snapshot of the list taken at the start of the pass, so every
 // pair present then is tested once, with the reach of whichever comes first in the list.
-#include "actors/interaction.h"
+#include "rules/interaction.h"
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

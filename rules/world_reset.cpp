@@ -1,11 +1,11 @@
 // The world reset places actors against the grid as it stands before the map is reloaded, so a
 // new game sees the cells the previous game left.
-#include "actors/world_reset.h"
+#include "rules/world_reset.h"
 
-#include "actors/player.h"
-#include "actors/quoppler.h"
-#include "actors/zwackel.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/player.h"
+#include "rules/quoppler.h"
+#include "rules/zwackel.h"
 #include "world/map_file.h"
 
 namespace zw {
@@ -44,16 +44,18 @@ void spawnOnFloor(Game& game, int n, int speed) {
 
 }  // namespace
 
-void spawnPersons(Game& game, int n) { spawnOnFloor<Person>(game, n, game.settings.personSpeed); }
+void spawnPersons(Game& game, int n) { spawnOnFloor<Person>(game, n, game.difficulty.personSpeed); }
 
 void spawnQuopplers(Game& game, int n) {
-  spawnOnFloor<Quoppler>(game, n, game.settings.quopplerSpeed);
+  spawnOnFloor<Quoppler>(game, n, game.difficulty.quopplerSpeed);
 }
+
+void loadMap(Game& game) { readMapFile(game.mapPath, game.tiles); }
 
 void resetWorld(Game& game) {
   game.actors.clear();
-  spawnPersons(game, game.settings.personCount);
-  spawnQuopplers(game, game.settings.startQuopplers);
+  spawnPersons(game, game.difficulty.personCount);
+  spawnQuopplers(game, game.difficulty.startQuopplers);
   loadMap(game);
   auto player = makeActor<Player>(game);
   game.focusActor = player;

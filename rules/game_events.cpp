@@ -1,7 +1,7 @@
 // Noting events; the view is the window around the focus actor.
-#include "state/game_events.h"
+#include "rules/game_events.h"
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

@@ -10,6 +10,8 @@ struct Game;
 inline constexpr int kNewWorldGrowthThreshold = 595;
 
 void resetWorld(Game& game);
+// Refills the whole grid from game.mapPath. Throws ResourceError when the file cannot be read.
+void loadMap(Game& game);
 void spawnPersons(Game& game, int n);
 void spawnQuopplers(Game& game, int n);
 

@@ -1,15 +1,12 @@
 // The Player's tick: pick up, react to touches, walk by the keys, drop a diamond.
-#include "actors/player.h"
+#include "rules/player.h"
 
-#include "actors/quoppler.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/quoppler.h"
 
 namespace zw {
 
-Player::Player(Game& game) : Person(game) {
-  kind = ActorKind::Player;
-  speed = 2;
-}
+Player::Player(Game& game) : Person(takeActorId(game), 2) { kind = ActorKind::Player; }
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "platform/resource_error.h"
 #include "platform/windows/console.h"
 #include "tools/sim/options.h"
-#include "tools/sim/sim_error.h"
 #include "tools/sim/simulation.h"
 #include "tools/sim/trace.h"
 #include "tools/sim/trace_output.h"
+#include "tools/trace_format/input_error.h"
 #include "tools/trace_format/key_script.h"
 
 namespace {
@@ -105,7 +105,7 @@ int run(const char* argv0, const std::vector<std::string>& args) {
   if (recording) played = simulation->play(*recording);
   RunSummary summary = played ? played->summary : simulation->run();
   if (writer && writer->failed())
-    throw SimError("cannot write trace " + zw::printable(*options.tracePath));
+    throw InputError("cannot write trace " + zw::printable(*options.tracePath));
   if (output) output->commit();
   if (!options.quiet && !options.traceToStdout()) printSummary(summary, played);
   return played ? judge(*played, *recording, *options.playPath) : 0;
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   zw::writeStandardOutputAsBytes();
   try {
     return run(argv[0], std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const SimError& e) {
+  } catch (const InputError& e) {
     std::fprintf(stderr, "zwackel-sim: %s\n", e.what());
     return kExitBadInput;
   } catch (const zw::ResourceError& e) {

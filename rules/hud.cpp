@@ -1,11 +1,11 @@
 // Drawn last in every tick, opaque and untinted, over the world.
-#include "hud/hud.h"
+#include "rules/hud.h"
 
 #include <string>
 
-#include "actors/zwackel.h"
-#include "state/game_state.h"
-#include "state/sheet_layout.h"
+#include "rules/game.h"
+#include "rules/sheet_layout.h"
+#include "rules/zwackel.h"
 
 namespace zw {
 

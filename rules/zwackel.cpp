@@ -1,12 +1,15 @@
 // The Zwackel's tick: lure, infect or fall, animate.
-#include "actors/zwackel.h"
+#include "rules/zwackel.h"
 
-#include "actors/quoppler.h"
-#include "actors/replacement.h"
 #include "platform/maths.h"
-#include "state/game_state.h"
+#include "rules/game.h"
+#include "rules/quoppler.h"
+#include "rules/replacement.h"
 
 namespace zw {
+
+// Its kind and reach are set by the world reset that places it.
+Zwackel::Zwackel(Game& game) : Person(takeActorId(game), game.difficulty.personSpeed) {}
 
 namespace {
 
@@ -44,7 +47,7 @@ void handleContact(Zwackel& zwackel, Game& game) {
 
 void Zwackel::update(Game& game) {
   game.random.drawMany([&](auto& draws) {
-    for (int attempt = 0; attempt < game.settings.lure; ++attempt) {
+    for (int attempt = 0; attempt < game.difficulty.lure; ++attempt) {
       lureOnce(*this, game, draws.rand(0, static_cast<int>(game.actors.count()) - 1));
     }
   });

@@ -1,10 +1,10 @@
 // Finding the actors that left the list and are still named.
-#include "actors/detached_actors.h"
+#include "rules/detached_actors.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "state/game_state.h"
+#include "rules/game.h"
 
 namespace zw {
 

@@ -7,7 +7,7 @@ namespace zw {
 
 class Sparkle : public Actor {
  public:
-  explicit Sparkle(Game& game) : Actor(game) {}
+  explicit Sparkle(Game& game);
   ActorClass actorClass() const override { return ActorClass::Sparkle; }
   void draw(Game& game) override;
   void update(Game& game) override;

@@ -1,12 +1,17 @@
-// The actors' part of daytime growth.
-#include "actors/daytime_growth.h"
+// Daytime growth: the rare step where a diamond multiplies, and what the villagers make of it.
+#include "rules/growth.h"
 
 #include "actors/heading.h"
-#include "actors/sparkle.h"
-#include "state/game_state.h"
-#include "world/growth.h"
+#include "rules/game.h"
+#include "rules/sparkle.h"
 
 namespace zw {
+
+bool growInto(TileGrid& tiles, int column, int row) {
+  if (tiles.at(column, row) != Floor) return false;
+  tiles.set(column, row, Diamond);
+  return true;
+}
 
 namespace {
 
@@ -32,7 +37,7 @@ Pcg32 steerAfterDraw(Game& game, Pcg32 draws, int i, int j) {
 // Up to the preset's greed, a villager drawn at random who is idle turns towards this diamond.
 template <typename Draws>
 void greedStage(Game& game, Draws& draws, int i, int j, int& picks) {
-  if (draws.rand(0, 10) != 5 || picks >= game.settings.greed) return;
+  if (draws.rand(0, 10) != 5 || picks >= game.difficulty.greed) return;
   ++picks;
   if constexpr (kDrawsInRegister<Draws>) {
     draws = steerAfterDraw(game, draws, i, j);
