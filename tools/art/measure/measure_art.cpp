@@ -61,17 +61,18 @@ void endLine(bool judged, bool met) {
 
 using Mask = std::vector<bool>;  // kCell x kCell
 
+std::size_t maskIndex(int x, int y) { return std::size_t(y) * kCell + std::size_t(x); }
+
 // Where the actor's cell shows light at night, and where a diamond tile with ground around it
 // does, both as kCell x kCell masks.
 Mask actorLight(const ScenePixels& scene, const ActorAt& actor, double floorBlue) {
-  Mask mask(kCell * kCell);
+  Mask mask(std::size_t{kCell} * kCell);
   int left = 0, top = 0;
   scene.cellCorner(actor, &left, &top);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
-      mask[std::size_t(y * kCell + x)] =
-          scene.showsActor(left + x, top + y, actor.id) &&
-          scene.shot().at(left + x, top + y).blue >= floorBlue + kLitAboveFloor;
+      mask[maskIndex(x, y)] = scene.showsActor(left + x, top + y, actor.id) &&
+                              scene.shot().at(left + x, top + y).blue >= floorBlue + kLitAboveFloor;
     }
   }
   return mask;
@@ -82,10 +83,10 @@ Mask diamondLight(const ScenePixels& scene, double floorBlue) {
     for (int column = 0; column < TileGrid::kSide; ++column) {
       int left = 0, top = 0;
       if (!scene.cleanDiamondCell(column, row, &left, &top)) continue;
-      Mask mask(kCell * kCell);
+      Mask mask(std::size_t{kCell} * kCell);
       for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-          mask[std::size_t((y + 4) * kCell + x + 4)] =
+          mask[maskIndex(x + 4, y + 4)] =
               scene.shot().at(left + x, top + y).blue >= floorBlue + kLitAboveFloor;
         }
       }
@@ -104,10 +105,9 @@ double bestOverlap(const Mask& a, const Mask& b) {
       int both = 0, either = 0;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
-          const bool inA = a[std::size_t(y * kCell + x)];
+          const bool inA = a[maskIndex(x, y)];
           const int bx = x - dx, by = y - dy;
-          const bool inB =
-              bx >= 0 && by >= 0 && bx < kCell && by < kCell && b[std::size_t(by * kCell + bx)];
+          const bool inB = bx >= 0 && by >= 0 && bx < kCell && by < kCell && b[maskIndex(bx, by)];
           both += inA && inB;
           either += inA || inB;
         }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <utility>
 
 namespace art::measure {
 
@@ -18,12 +17,12 @@ struct Json {
   Type type = Type::Null;
   double number = 0;
   std::string text;
-  std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;
+  std::vector<Json> items;         // an array's, or an object's values
+  std::vector<std::string> names;  // an object's names, one for each of its items
 
   const Json& operator[](const std::string& name) const {
-    for (const auto& [key, value] : members) {
-      if (key == name) return value;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == name) return items[i];
     }
     throw std::runtime_error("trace: no \"" + name + "\" in a record");
   }
@@ -74,9 +73,9 @@ class JsonReader {
       ++at_;
       if (next() == '}') return closed(value);
       while (true) {
-        std::string name = readString();
+        value.names.push_back(readString());
         expect(':');
-        value.members.emplace_back(std::move(name), read());
+        value.items.push_back(read());
         if (next() == '}') return closed(value);
         expect(',');
       }
