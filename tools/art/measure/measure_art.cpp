@@ -1,9 +1,9 @@
 // Measures how the sheets read in the game's own pictures (zwackel-sim --shot) and prints the
 // figures: at the darkest tint of the day (clock 180) the blue levels of ground, walls, diamonds,
 // hero and Zwackel and how unlike a diamond's the hero's and the Zwackel's light is; at noon the
-// Zwackel's contrast with the ground and the walls; and how the hero's figure meets the stones
-// when it stands against a wall on each side. With --check it exits with status 1 when a figure
-// misses its mark.
+// Zwackel's contrast with the ground and the walls; whether other map art shares the Zwackel's
+// colours; and how the hero's figure meets the stones when it stands against a wall on each side.
+// With --check it exits with status 1 when a figure misses its mark.
 //   measure_art --sim build/zwackel-sim --data res [--work DIR] [--check]
 #include <stdlib.h>
 
