@@ -1,4 +1,4 @@
-// The help card's text and layout.
+// The help card's text and layout, and the hint that tells how to open it.
 #include "game/help_card.h"
 
 #include <string>
@@ -15,6 +15,24 @@ constexpr float kKeyColumn = 40;
 constexpr float kPadColumn = 184;
 constexpr float kDoesColumn = 312;
 constexpr float kLineHeight = 18;
+
+// The panel leaves the top rows free: the title screen's "Zwackel" (four times the font, from
+// row 10 to 73) stays whole above the card, and a game's time bar and counters above it too.
+constexpr float kPanelLeft = 20;
+constexpr float kPanelTop = 84;
+constexpr float kPanelWidth = 560;
+constexpr float kPanelHeight = 500;
+constexpr float kFrame = 1;  // its edge, a shade lighter than the panel
+constexpr float kPictureSide = 600;
+
+// An opaque panel: nothing of the picture under it shows between the lines.
+void drawPanel(Canvas& canvas, float left, float top, float width, float height) {
+  canvas.setAlpha(1.0f);
+  canvas.setColor(90, 90, 100);
+  canvas.drawRect(left, top, width, height);
+  canvas.setColor(12, 12, 16);
+  canvas.drawRect(left + kFrame, top + kFrame, width - 2 * kFrame, height - 2 * kFrame);
+}
 
 }  // namespace
 
@@ -39,20 +57,17 @@ const std::vector<HelpLine>& helpLines() {
 
 void drawHelpCard(Canvas& canvas, bool steadyColours) {
   canvas.setScale(1, 1);
-  canvas.setColor(0, 0, 0);
-  canvas.setAlpha(0.88f);
-  canvas.drawRect(20, 60, 560, 480);
-  canvas.setAlpha(1.0f);
+  drawPanel(canvas, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
   canvas.setColor(kSteadyColour.red, kSteadyColour.green, kSteadyColour.blue);
   canvas.setScale(2, 2);
-  canvas.drawText("Hilfe", kKeyColumn, 80);
+  canvas.drawText("Hilfe", kKeyColumn, kPanelTop + 16);
   canvas.setScale(1, 1);
   canvas.setColor(170, 170, 170);
-  canvas.drawText("Taste", kKeyColumn, 130);
-  canvas.drawText("Gamepad", kPadColumn, 130);
-  canvas.drawText("was sie tut", kDoesColumn, 130);
+  canvas.drawText("Taste", kKeyColumn, kPanelTop + 62);
+  canvas.drawText("Gamepad", kPadColumn, kPanelTop + 62);
+  canvas.drawText("was sie tut", kDoesColumn, kPanelTop + 62);
   canvas.setColor(255, 255, 255);
-  float y = 154;
+  float y = kPanelTop + 86;
   for (const HelpLine& line : helpLines()) {
     canvas.drawText(line.key, kKeyColumn, y);
     canvas.drawText(line.gamepad, kPadColumn, y);
@@ -64,8 +79,22 @@ void drawHelpCard(Canvas& canvas, bool steadyColours) {
   canvas.drawText(std::string("Ruhige Farben (kein Blinken): ") + (steadyColours ? "an" : "aus"),
                   kKeyColumn, y);
   canvas.setColor(170, 170, 170);
-  canvas.drawText("Das Spiel wartet, solange die Hilfe offen ist.", kKeyColumn, 500);
-  canvas.drawText("F1 oder Escape schliesst sie.", kKeyColumn, 516);
+  const float notes = kPanelTop + kPanelHeight - 44;
+  canvas.drawText("Das Spiel wartet, solange die Hilfe offen ist.", kKeyColumn, notes);
+  canvas.drawText("F1 oder Escape schliesst sie.", kKeyColumn, notes + 16);
+}
+
+void drawHelpHint(Canvas& canvas) {
+  const std::string_view hint = "F1: Hilfe";
+  constexpr float kGlyph = 8, kGlyphHeight = 16, kMargin = 6;
+  const float width = float(hint.size()) * kGlyph + 2 * kMargin;
+  const float height = kGlyphHeight + 2 * kMargin;
+  // In the bottom right corner, where the title screen shows nothing.
+  const float left = kPictureSide - width - 8, top = kPictureSide - height - 8;
+  canvas.setScale(1, 1);
+  drawPanel(canvas, left, top, width, height);
+  canvas.setColor(kSteadyColour.red, kSteadyColour.green, kSteadyColour.blue);
+  canvas.drawText(hint, left + kMargin, top + kMargin);
 }
 
 }  // namespace zw

@@ -1,6 +1,7 @@
 // The help card: the controls on the keyboard and the gamepad, what Escape does on each screen,
-// sound, fullscreen, screenshots and reduced flashing, on a dark panel drawn over the game's
-// picture. In German like the game, with umlauts written as the game's font can show them.
+// sound, fullscreen, screenshots and reduced flashing, on an opaque panel drawn over the game's
+// picture below the title's logo. In German like the game, with umlauts written as the game's
+// font can show them.
 #pragma once
 
 #include <string_view>
@@ -26,5 +27,10 @@ const std::vector<HelpLine>& helpLines();
 // Draws the card on a picture that is otherwise transparent, 600 x 600: the panel, the title,
 // the lines, and whether reduced flashing ("ruhige Farben") is on.
 void drawHelpCard(Canvas& canvas, bool steadyColours);
+
+// Draws "F1: Hilfe" on a small panel in the bottom right corner of a picture that is otherwise
+// transparent, 600 x 600: laid over the title screen where the window's title, which says the
+// same, cannot be seen.
+void drawHelpHint(Canvas& canvas);
 
 }  // namespace zw

@@ -31,6 +31,13 @@ std::vector<std::uint8_t> cardPicture(bool steadyColours) {
   return card.canvas().readPixels();
 }
 
+// "F1: Hilfe" for the title screen, drawn like the card.
+std::vector<std::uint8_t> hintPicture() {
+  OffscreenTarget hint(Game::screenWidth, Game::screenHeight);
+  drawHelpHint(hint.canvas());
+  return hint.canvas().readPixels();
+}
+
 // Zwackel-2026-12-14-19-05-03.png, or with -2, -3, ... when that exists: never one overwritten.
 fs::path freeScreenshotName(const fs::path& folder) {
   const std::time_t now = std::time(nullptr);
@@ -58,6 +65,7 @@ DesktopSession::DesktopSession(Window& window, App& app, SettingsStore& store,
       wanted_(store.settings()) {
   observed_ = current();
   helpAsked_ = !wanted_.helpSeen;
+  window_.setTitleHint(hintPicture());
   updateTitle();
 }
 
@@ -195,6 +203,8 @@ void DesktopSession::updateTitle() {
     window_.setTitle(title);
     title_ = title;
   }
+  // In fullscreen, where the title cannot be seen, the title screen says it itself.
+  window_.showTitleHint(app_.scene() == Scene::Title && !window_.cardShown());
 }
 
 }  // namespace zw

@@ -1,7 +1,8 @@
 // The desktop game around its App, in a real window on SDL's dummy video driver: the help card
 // over the title screen and a game changes no frame, key count or random draw of the game; it
 // opens by itself on the very first start only; R on it switches reduced flashing, which is
-// remembered; F12 saves the frame as a PNG; the window's title says what it should.
+// remembered; F12 saves the frame as a PNG; the window's title says what it should, and in
+// fullscreen the title screen says "F1: Hilfe" itself.
 #include "main/desktop_session.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@
 #include "main/settings_store.h"
 #include "platform/image.h"
 #include "platform/random.h"
+#include "platform/screen_fit.h"
 #include "platform/sdl/screen.h"
 #include "rules/game.h"
 #include "support/dummy_window.h"
@@ -39,6 +41,10 @@ struct Played {
   std::vector<RandomDraw> draws;
   int cardFrames = 0;
   bool cardDarkenedTheOutput = false;
+  // For each shown frame: whether it was a title frame, and whether the output showed the
+  // "F1: Hilfe" hint over it.
+  std::vector<bool> onTitle;
+  std::vector<bool> hinted;
   std::vector<std::string> titles;
 };
 
@@ -109,6 +115,8 @@ class DesktopSessionTest : public test::DummyWindowTest {
           played.states.push_back(state);
         }
         played.frames.push_back(hashOf(window->screen().canvas().readPixels()));
+        played.onTitle.push_back(*result == StepResult::TitleShown);
+        played.hinted.push_back(hintOnOutput());
         if (auto action = atFrame.find(++frames); action != atFrame.end()) {
           afterTheCard = action->second;
         }
@@ -128,6 +136,21 @@ class DesktopSessionTest : public test::DummyWindowTest {
     if ((shown >> 24) < picture[at] || ((shown >> 16) & 0xFF) < picture[at + 1]) {
       played.cardDarkenedTheOutput = true;
     }
+  }
+
+  // Whether the output shows the hint's dark panel in the bottom right corner, where the picture
+  // under it is not dark.
+  bool hintOnOutput() {
+    int width = 0, height = 0;
+    window->pixelSize(&width, &height);
+    const ScreenFit fit = fitScreen(width, height, 600, 600);
+    const int x = 512, y = 568;  // inside the panel, before its text
+    const std::uint32_t shown =
+        window->screen().shownPixel(fit.x + x * fit.width / 600, fit.y + y * fit.height / 600);
+    const std::vector<std::uint8_t> picture = window->screen().canvas().readPixels();
+    const std::size_t at = (std::size_t(y) * 600 + std::size_t(x)) * 4;
+    const bool darkShown = (shown >> 24) < 40 && ((shown >> 16) & 0xFF) < 40;
+    return darkShown && picture[at] + picture[at + 1] + picture[at + 2] > 120;
   }
 
   static void tap(SDL_Scancode key) {
@@ -186,6 +209,29 @@ TEST_F(DesktopSessionTest, TheHelpCardChangesNoFrameKeyOrDrawOfTheGame) {
     EXPECT_EQ(withCard.draws[i].result, plain.draws[i].result) << "draw " << i;
   }
   EXPECT_EQ(game->difficulty.difficultyName, "Normal") << "the 4 pressed over the card counted";
+}
+
+// The window's title says how to open the help. In fullscreen, where it cannot be seen, the title
+// screen shows "F1: Hilfe" over its picture instead (a game does not), and the game's own
+// pictures, states and random draws are those of a window.
+TEST_F(DesktopSessionTest, InFullscreenTheTitleScreenSaysHowToOpenTheHelp) {
+  helpSeenBefore();
+  const Played windowed = play(session());
+  const Played full = play(session({{1, [] { tap(SDL_SCANCODE_F11); }}}));
+  if (!window->fullscreen()) GTEST_SKIP() << "the video driver has no fullscreen";
+  EXPECT_EQ(std::count(windowed.hinted.begin(), windowed.hinted.end(), true), 0);
+  int hintedTitles = 0, hintedGames = 0;
+  for (std::size_t i = 0; i < full.hinted.size(); ++i) {
+    if (full.hinted[i]) ++(full.onTitle[i] ? hintedTitles : hintedGames);
+  }
+  EXPECT_GT(hintedTitles, 3) << "before the game, paused and after it";
+  EXPECT_EQ(hintedGames, 0);
+  EXPECT_EQ(full.frames, windowed.frames);
+  EXPECT_EQ(full.states, windowed.states);
+  ASSERT_EQ(full.draws.size(), windowed.draws.size());
+  for (std::size_t i = 0; i < windowed.draws.size(); ++i) {
+    EXPECT_EQ(full.draws[i].result, windowed.draws[i].result) << "draw " << i;
+  }
 }
 
 TEST_F(DesktopSessionTest, TheCardOpensByItselfOnTheVeryFirstStartOnly) {

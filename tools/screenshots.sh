@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Makes the README's pictures with the simulator, no display needed: the title screen, noon of the
-# first day (tick 450) and its night (tick 1000), after the Player walked south-east for 120 ticks
-# from the start in the corner. The same seed and keys give the same pictures every time.
+# Makes the README's pictures with the simulator, no display needed: the title screen, then one
+# day of a game after the Player walked south-east for 100 ticks from the start in the corner, to
+# where the Zwackel of seed 34 is in sight: noon (tick 450, day clock 90), dusk (tick 850, clock
+# 170), the darkest moment (tick 900, clock 180), the night (tick 1000, clock 200) and its
+# brightest end (tick 1200, clock 240). The same seed and keys give the same pictures every time.
 #   tools/screenshots.sh [OUTDIR]   (default docs/screenshots; SIM names another zwackel-sim)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,9 +15,12 @@ out=$(cd "$out" && pwd)
 
 keys=$(mktemp)
 trap 'rm -f "$keys"' EXIT
-for _ in $(seq 1 120); do echo "S D"; done >"$keys"
+for _ in $(seq 1 100); do echo "S D"; done >"$keys"
 
 # The repository's own data, whatever else the simulator might find.
-"$sim" --data "$root/res" --quiet --seed 1 --ticks 1000 --keys "$keys" \
-  --shot "title:$out/title.png" --shot "450:$out/day.png" --shot "1000:$out/night.png"
-echo "screenshots: $out/title.png $out/day.png $out/night.png"
+"$sim" --data "$root/res" --quiet --seed 34 --ticks 1200 --keys "$keys" \
+  --shot "title:$out/title.png" --shot "450:$out/day.png" --shot "850:$out/dusk.png" \
+  --shot "900:$out/darkest-night.png" --shot "1000:$out/night.png" \
+  --shot "1200:$out/brightest-night.png"
+echo "screenshots: $out/title.png $out/day.png $out/dusk.png $out/darkest-night.png" \
+  "$out/night.png $out/brightest-night.png"

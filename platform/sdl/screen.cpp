@@ -109,18 +109,25 @@ void Screen::outputSize(int* width, int* height) {
   SDL_SetRenderTarget(renderer_, picture_.get());
 }
 
+SdlTexturePtr Screen::makeLayer(const std::vector<std::uint8_t>& rgba) {
+  if (rgba.size() != std::size_t(width_) * std::size_t(height_) * 4) return nullptr;
+  SdlTexturePtr layer(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        width_, height_));
+  // Without a texture the layer is not shown; the game goes on as without one.
+  if (!layer) return nullptr;
+  SDL_UpdateTexture(layer.get(), nullptr, rgba.data(), width_ * 4);
+  SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_BLEND);
+  return layer;
+}
+
 void Screen::setOverlay(const std::vector<std::uint8_t>& rgba) {
   repaint();
-  if (rgba.size() != std::size_t(width_) * std::size_t(height_) * 4) {
-    overlay_.reset();
-    return;
-  }
-  overlay_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                   width_, height_));
-  // Without a texture the card is not shown; the game goes on as without one.
-  if (!overlay_) return;
-  SDL_UpdateTexture(overlay_.get(), nullptr, rgba.data(), width_ * 4);
-  SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_BLEND);
+  overlay_ = makeLayer(rgba);
+}
+
+void Screen::setHint(const std::vector<std::uint8_t>& rgba) {
+  repaint();
+  hint_ = makeLayer(rgba);
 }
 
 void Screen::show(bool atRefresh) {
@@ -140,7 +147,7 @@ void Screen::show(bool atRefresh) {
   const ChangedAreas* changes = canvas_->frameChanges();
   const bool held =
       outputHeld_ && fit == heldFit_ && outputWidth == heldWidth_ && outputHeight == heldHeight_;
-  if (changes && !changes->all() && held && factor == 1 && sameSize && !overlay_) {
+  if (changes && !changes->all() && held && factor == 1 && sameSize && !overlay_ && !hint_) {
     if (!changes->empty()) {
       SDL_SetRenderTarget(renderer_, nullptr);
       for (const SDL_Rect& area : changes->rects()) {
@@ -173,11 +180,12 @@ void Screen::show(bool atRefresh) {
   }
   const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
   SDL_RenderCopy(renderer_, shown, nullptr, &where);
-  if (overlay_) {
+  for (SDL_Texture* layer : {hint_.get(), overlay_.get()}) {
+    if (!layer) continue;
     // Sharp at a whole factor, like the picture under it; smooth in between.
     const bool whole = fit.width % width_ == 0 && fit.height % height_ == 0;
-    SDL_SetTextureScaleMode(overlay_.get(), whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer_, overlay_.get(), nullptr, &where);
+    SDL_SetTextureScaleMode(layer, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, layer, nullptr, &where);
   }
   setVsync(atRefresh);
   SDL_RenderPresent(renderer_);

@@ -51,6 +51,9 @@ class Screen {
   // Lays a picture of the picture's size (RGBA, with transparency) over the game's picture every
   // time it is shown, or takes it away (empty); the next frame is shown whole either way.
   void setOverlay(const std::vector<std::uint8_t>& rgba);
+  // Lays a picture the same way under the overlay, or takes it away (empty): a hint over the
+  // game's picture that comes and goes by itself, where the overlay is a card the player opened.
+  void setHint(const std::vector<std::uint8_t>& rgba);
 
   // The display's refresh rate; 0 when unknown, which counts as 60 Hz.
   void setRefreshRate(int hertz);
@@ -64,6 +67,9 @@ class Screen {
 
  private:
   class PictureCanvas;
+  // A texture of `rgba` (the picture's size, with transparency) to lay over the picture; none
+  // for an empty one or when the renderer cannot make it.
+  SdlTexturePtr makeLayer(const std::vector<std::uint8_t>& rgba);
   void show(bool atRefresh);
   void setVsync(bool on);
   SDL_Texture* upscaled(int factor);
@@ -75,6 +81,7 @@ class Screen {
   SdlTexturePtr picture_;
   SdlTexturePtr upscaled_;
   SdlTexturePtr overlay_;
+  SdlTexturePtr hint_;
   int upscaledFactor_ = 0;
   std::unique_ptr<SdlCanvas> canvas_;
   bool hidden_ = false;

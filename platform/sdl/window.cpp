@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/enlarged_cell.h"
@@ -194,6 +195,19 @@ void Window::showCard(const std::vector<std::uint8_t>& rgba) {
     return true;
   })
                                         : std::function<bool(Key)>());
+}
+
+void Window::setTitleHint(std::vector<std::uint8_t> rgba) {
+  titleHint_ = std::move(rgba);
+  titleHintShown_ = false;
+  screen_->setHint({});
+}
+
+void Window::showTitleHint(bool wanted) {
+  const bool shown = wanted && fullscreen() && !titleHint_.empty();
+  if (shown == titleHintShown_) return;
+  titleHintShown_ = shown;
+  screen_->setHint(shown ? titleHint_ : std::vector<std::uint8_t>{});
 }
 
 void Window::keyEvent(const SDL_Event& event) {

@@ -85,6 +85,11 @@ class Window {
   // Escape gives WindowCommand::Help and R WindowCommand::SteadyColours instead.
   void showCard(const std::vector<std::uint8_t>& rgba);
   bool cardShown() const { return cardShown_; }
+  // A picture (RGBA, the picture's size, with transparency) that stands in for the window's
+  // title where that cannot be seen: showTitleHint(true) lays it over the game's picture while
+  // the window is in fullscreen, showTitleHint(false) takes it away. It takes no keys.
+  void setTitleHint(std::vector<std::uint8_t> rgba);
+  void showTitleHint(bool wanted);
 
  private:
   class WindowKeyboard : public Keyboard {
@@ -132,6 +137,8 @@ class Window {
   std::uint64_t lastPumped_ = 0;  // SDL's milliseconds
   std::vector<WindowCommand> commands_;
   bool cardShown_ = false;
+  std::vector<std::uint8_t> titleHint_;
+  bool titleHintShown_ = false;
 };
 
 }  // namespace zw

@@ -86,27 +86,30 @@ Picture paintSparkleFrame(int frame) {
   return c;
 }
 
+// Pink is the Zwackel's alone on the map: a light body that outshines ground and walls by day,
+// and whose blue keeps it and its glow bright at night, around one big dark-pupilled eye that no
+// diamond has.
 Picture paintZwackelFrame(int frame) {
   Picture c(kSpriteCell, kSpriteCell);
   double phase = 2.0 * kPi * frame / kAnimationFrames;
   double pulse = std::sin(phase);
-  const double cx = 8.0, cy = 6.2;
+  const double cx = 8.0, cy = 6.8;
   double radius = 4.9 + 0.45 * pulse;
 
-  const Rgba glow{60, 240, 220, 255};
-  const Rgba bodyLight{255, 110, 230, 255};
-  const Rgba bodyDark{120, 20, 140, 255};
-  const Rgba rim{50, 4, 64, 255};
+  const Rgba glow{255, 160, 232, 255};
+  const Rgba bodyLight{255, 236, 252, 255};
+  const Rgba bodyDark{255, 134, 222, 255};
+  const Rgba rim{236, 70, 188, 255};
 
-  // Teal aura that breathes with the body.
+  // A pink aura that breathes with the body.
   paintLayer(c, [&](double x, double y) {
-    double d = std::hypot(x - cx, y - (cy + 1.0));
-    double reach = radius + 3.2 + 0.6 * pulse;
+    double d = std::hypot(x - cx, y - (cy + 0.6));
+    double reach = radius + 3.4 + 0.8 * pulse;
     double t = std::clamp(1.0 - (d - radius + 0.5) / (reach - radius + 0.5), 0.0, 1.0);
-    return Coverage{glow, (0.55 + 0.2 * pulse) * t};
+    return Coverage{glow, (0.6 + 0.25 * pulse) * t};
   });
 
-  // Five tentacles hanging from the underside, waving out of step with each other.
+  // Four tentacles hanging from the underside, waving out of step with each other.
   paintLayer(c, [&](double x, double y) {
     double best = 0.0;
     double tipness = 0.0;
@@ -114,7 +117,7 @@ Picture paintZwackelFrame(int frame) {
       double spread = i - 1.5;
       double rootX = cx + spread * 2.4;
       double rootY = cy + radius * 0.55;
-      double length = 7.2 - std::abs(spread) * 0.9;
+      double length = 6.6 - std::abs(spread) * 0.9;
       double along = (y - rootY) / length;
       if (along < 0.0 || along > 1.0) continue;
       double sway = 1.2 * along * std::sin(phase + i * 1.7 + along * 3.0) + spread * 0.9 * along;
@@ -124,10 +127,10 @@ Picture paintZwackelFrame(int frame) {
         tipness = std::max(tipness, along);
       }
     }
-    return Coverage{mix({170, 40, 170, 255}, glow, tipness * tipness), best};
+    return Coverage{mix({246, 96, 200, 255}, {255, 220, 250, 255}, tipness * tipness), best};
   });
 
-  // Dark rim, then the glossy body with light from the upper left.
+  // Rim, then the glossy body with light from the upper left.
   paintLayer(c, [&](double x, double y) {
     return Coverage{rim, disc(x, y, cx, cy, radius + 0.8)};
   });
@@ -144,8 +147,7 @@ Picture paintZwackelFrame(int frame) {
     double light = 0.5 + 0.5 * std::sin(phase + static_cast<double>(i) * 1.6);
     paintLayer(c, [&](double x, double y) {
       double fx = cx + kFreckles[i][0] * radius / 4.7, fy = cy + kFreckles[i][1] * radius / 4.7;
-      return Coverage{mix({120, 255, 230, 255}, {255, 255, 255, 255}, light * 0.5),
-                      (0.45 + 0.55 * light) * disc(x, y, fx, fy, 0.65)};
+      return Coverage{{255, 255, 255, 255}, (0.45 + 0.55 * light) * disc(x, y, fx, fy, 0.65)};
     });
   }
 
@@ -156,11 +158,11 @@ Picture paintZwackelFrame(int frame) {
     return Coverage{rim, disc(x, y, eyeX, eyeY, eyeRadius + 0.5)};
   });
   paintLayer(c, [&](double x, double y) {
-    return Coverage{{245, 250, 240, 255}, disc(x, y, eyeX, eyeY, eyeRadius)};
+    return Coverage{{250, 250, 246, 255}, disc(x, y, eyeX, eyeY, eyeRadius)};
   });
   paintLayer(c, [&](double x, double y) {
     double t = std::clamp(std::hypot(x - eyeX, y - eyeY) / 1.9, 0.0, 1.0);
-    return Coverage{mix({170, 255, 120, 255}, {0, 140, 130, 255}, t), disc(x, y, eyeX, eyeY, 1.9)};
+    return Coverage{mix({196, 255, 120, 255}, {30, 170, 70, 255}, t), disc(x, y, eyeX, eyeY, 1.9)};
   });
   // A slit pupil, wide open at the height of the pulse.
   double slit = 0.45 + 0.25 * (pulse + 1.0);

@@ -1,6 +1,7 @@
-// The 8 x 8 map tiles: ground, stone wall and diamond. At night only the blue channel of the
-// world tint survives, so the three are kept apart by their blue levels as well as by hue:
-// dark ground, mid-grey wall, bright diamond.
+// The 8 x 8 map tiles: ground, stone wall and diamond. At night the world tint keeps only the
+// blue channel, and only about half of it, so the three are kept apart by their blue levels as
+// well as by hue: ground with hardly any blue, walls of blue slate whose blue stands far above
+// it, bright diamonds. By day the walls stay dark enough that the Zwackel outshines them.
 #include <array>
 #include <string_view>
 
@@ -19,7 +20,7 @@ constexpr int kTilesPerRow = kTileCellsPerRow;
 Picture paintFloor() {
   Picture c(kTileCell, kTileCell);
   SeededRandom random(0x5eed'f100);
-  const Rgba base{70, 96, 54, 255};
+  const Rgba base{58, 100, 16, 255};
   for (int y = 0; y < kTileCell; ++y) {
     for (int x = 0; x < kTileCell; ++x) c.set(x, y, shade(base, 0.94 + 0.1 * random.unit()));
   }
@@ -29,16 +30,17 @@ Picture paintFloor() {
     c.set(x, y + 1, shade(base, 0.84));
   }
   constexpr std::array<std::array<int, 2>, 3> kLightTips{{{1, 1}, {6, 4}, {4, 3}}};
-  for (auto [x, y] : kLightTips) c.set(x, y, {98, 124, 66, 255});
-  c.set(3, 0, {92, 84, 62, 255});  // a speck of earth
+  for (auto [x, y] : kLightTips) c.set(x, y, {96, 128, 30, 255});
+  c.set(3, 0, {96, 82, 26, 255});  // a speck of earth
   return c;
 }
 
-// Two courses of bricks per tile, offset by half a brick, in dark mortar.
+// Two courses of bricks per tile, offset by half a brick, in deep blue mortar: dark by day,
+// it lights up with the stones at night.
 Picture paintWall() {
   Picture c(kTileCell, kTileCell);
-  const Rgba mortar{70, 66, 66, 255};
-  const Rgba stone{146, 142, 136, 255};
+  const Rgba mortar{30, 50, 178, 255};
+  const Rgba stone{70, 104, 222, 255};
   c.fillRect(0, 0, kTileCell, kTileCell, mortar);
   struct Brick {
     int x, y, w;
@@ -63,16 +65,18 @@ Picture paintWall() {
   return c;
 }
 
-// A cut gem on a clear background, drawn over the ground and used as the diamond icon.
+// A cut gem on a clear background, drawn over the ground and used as the diamond icon. It keeps
+// a clear pixel or two inside its tile: diamonds are drawn over the actors, and whoever stands
+// among them shows between them.
 Picture paintDiamond() {
   constexpr std::array<std::string_view, kTileCell> kGem{
+      "........",  //
       "..####..",  //
       ".#wcCc#.",  //
-      "#wwcCCc#",  //
-      "#cccCCC#",  //
-      ".#cCCD#.",  //
+      ".#cCCC#.",  //
       "..#CD#..",  //
       "...##...",  //
+      "........",  //
       "........",
   };
   Picture c(kTileCell, kTileCell);
@@ -80,7 +84,7 @@ Picture paintDiamond() {
     for (int x = 0; x < kTileCell; ++x) {
       switch (kGem[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
         case '#':
-          c.set(x, y, {18, 70, 120, 255});
+          c.set(x, y, {18, 92, 212, 255});
           break;
         case 'w':
           c.set(x, y, {255, 255, 255, 255});

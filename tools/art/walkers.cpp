@@ -54,14 +54,15 @@ void paintArms(Picture& c, int frame, const Palette& p, int top, int length, int
   arm(rightX, kLeftLift[frame], shade(p.tunic, 0.7));
 }
 
-// A six-pixel-wide face from `top` down to row bottom - 1 with a rounded chin.
-void paintFace(Picture& c, const Palette& p, int top, int bottom, int eyeRow) {
-  shadedRect(c, 5, top, 6, bottom - top, p.skin);
-  c.set(5, bottom - 1, kClear);
-  c.set(10, bottom - 1, kClear);
-  c.fillRect(6, bottom - 1, 4, 1, shade(p.skin, 0.88));
-  c.set(6, eyeRow, p.eyes);
-  c.set(9, eyeRow, p.eyes);
+// A six-pixel-wide face from column `left` and row `top` down to row bottom - 1 with a rounded
+// chin.
+void paintFace(Picture& c, const Palette& p, int top, int bottom, int eyeRow, int left = 5) {
+  shadedRect(c, left, top, 6, bottom - top, p.skin);
+  c.set(left, bottom - 1, kClear);
+  c.set(left + 5, bottom - 1, kClear);
+  c.fillRect(left + 1, bottom - 1, 4, 1, shade(p.skin, 0.88));
+  c.set(left + 1, eyeRow, p.eyes);
+  c.set(left + 4, eyeRow, p.eyes);
 }
 
 Picture moved(const Picture& c, int dx, int dy) {
@@ -80,15 +81,16 @@ Picture assemble(const Picture& legs, const Picture& body, Rgba outline) {
 
 }  // namespace
 
+// Blue trousers and a plum rim leave a villager a dim figure at night, well below the hero.
 Picture paintPersonFrame(int frame) {
-  const Palette p{.skin = {236, 184, 140, 255},
+  const Palette p{.skin = {236, 186, 156, 255},
                   .hair = {120, 70, 34, 255},
                   .tunic = {196, 92, 52, 255},
                   .belt = {110, 64, 30, 255},
-                  .trousers = {112, 86, 60, 255},
+                  .trousers = {92, 96, 156, 255},
                   .boots = {70, 44, 28, 255},
                   .eyes = {48, 30, 24, 255},
-                  .outline = {44, 26, 18, 255}};
+                  .outline = {52, 28, 86, 255}};
   Picture legs(kSpriteCell, kSpriteCell);
   paintLegs(legs, frame, p, 5, 9, 11);
 
@@ -108,39 +110,44 @@ Picture paintPersonFrame(int frame) {
   return moved(assemble(legs, moved(body, 0, kDip[frame]), p.outline), 0, -1);
 }
 
+// The hero is drawn a pixel further right than the other walkers and two rows shorter (its hat
+// starts lower), so that its figure sits evenly around the Player's own pixel (8, 8 of the cell):
+// the Player stops with that pixel one or two pixels from a wall's stones, and the wall, drawn
+// over it, then hides about as much of the figure on every side. Its rim is a deep blue: dark by
+// day, the part of the hero that still shines when the night leaves only blue.
 Picture paintPlayerFrame(int frame) {
-  const Palette p{.skin = {240, 190, 146, 255},
-                  .hair = {250, 204, 48, 255},  // the straw hat
-                  .tunic = {40, 112, 240, 255},
+  const Palette p{.skin = {242, 198, 182, 255},
+                  .hair = {250, 216, 140, 255},  // the straw hat
+                  .tunic = {48, 124, 250, 255},
                   .belt = {250, 206, 60, 255},
-                  .trousers = {232, 226, 206, 255},
-                  .boots = {96, 52, 28, 255},
+                  .trousers = {240, 236, 230, 255},
+                  .boots = {44, 54, 130, 255},
                   .eyes = {20, 24, 60, 255},
-                  .outline = {16, 18, 46, 255}};
+                  .outline = {20, 44, 242, 255}};
   const Rgba cape{214, 36, 44, 255};
   const Rgba hatBand{214, 36, 44, 255};
 
   Picture legs(kSpriteCell, kSpriteCell);
-  paintLegs(legs, frame, p, 5, 9, 11);
+  paintLegs(legs, frame, p, 6, 10, 11);
 
   Picture body(kSpriteCell, kSpriteCell);
   // The cape flutters behind the shoulders, its hem swinging with the stride.
   int flutterLeft = kRightLift[frame];
   int flutterRight = kLeftLift[frame];
-  body.fillRect(3, 7, 1, 5 - flutterLeft, shade(cape, 1.1));
-  body.fillRect(12, 7, 1, 5 - flutterRight, shade(cape, 0.8));
-  paintFace(body, p, 4, 7, 5);
-  body.fillRect(6, 1, 4, 1, p.hair);
-  body.fillRect(5, 2, 6, 1, hatBand);
-  body.fillRect(3, 3, 10, 1, p.hair);
-  body.set(3, 3, shade(p.hair, 1.15));
-  body.set(12, 3, shade(p.hair, 0.8));
-  body.set(6, 1, shade(p.hair, 1.2));
-  shadedRect(body, 5, 7, 6, 4, p.tunic);
-  body.fillRect(5, 10, 6, 1, p.belt);
-  body.set(7, 10, shade(p.belt, 1.3));
-  shadedRect(body, 5, 11, 6, 1, shade(p.tunic, 0.85));
-  paintArms(body, frame, p, 7, 4, 4, 11);
+  body.fillRect(4, 8, 1, 4 - flutterLeft, shade(cape, 1.1));
+  body.fillRect(13, 8, 1, 4 - flutterRight, shade(cape, 0.8));
+  paintFace(body, p, 6, 8, 6, 6);
+  body.fillRect(7, 3, 4, 1, p.hair);
+  body.set(7, 3, shade(p.hair, 1.2));
+  body.fillRect(6, 4, 6, 1, hatBand);
+  body.fillRect(4, 5, 10, 1, p.hair);
+  body.set(4, 5, shade(p.hair, 1.15));
+  body.set(13, 5, shade(p.hair, 0.8));
+  shadedRect(body, 6, 8, 6, 3, p.tunic);
+  body.fillRect(6, 10, 6, 1, p.belt);
+  body.set(8, 10, shade(p.belt, 1.3));
+  shadedRect(body, 6, 11, 6, 1, shade(p.tunic, 0.85));
+  paintArms(body, frame, p, 8, 3, 5, 12);
   return assemble(legs, moved(body, 0, kDip[frame]), p.outline);
 }
 
@@ -153,7 +160,7 @@ Picture paintQuopplerFrame(int frame) {
                   .boots = {56, 40, 60, 255},
                   .eyes = {255, 236, 70, 255},
                   .outline = {40, 12, 46, 255}};
-  const Rgba spot{168, 60, 176, 255};
+  const Rgba spot{86, 126, 42, 255};  // sores, green like the skin: pink is the Zwackel's alone
   const Rgba mouth{80, 16, 60, 255};
 
   Picture legs(kSpriteCell, kSpriteCell);
