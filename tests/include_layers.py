@@ -36,6 +36,8 @@ LAYERS = {
     "tools/web": FLOW + BACKENDS + ["main", "tools/trace_format", "tools/sim"],
     # The resource generators paint the sheets the rules draw from, by their layout.
     "tools/art": ["rules"],
+    # Measures how the sheets read in the game's own pictures; it runs the simulator, links nothing.
+    "tools/art/measure": [],
     "tools/sfx": ["rules", "game"],
     "tools": FLOW + ["tools/art", "tools/sfx"],
     "tools/windows": PLATFORM,
@@ -43,7 +45,7 @@ LAYERS = {
 # Where a library's headers may be included.
 LIBRARIES = {
     "SDL": BACKENDS + ["main", "tools/sim", "tools/windows"],
-    "png": ["platform", "platform/sdl", "tools", "tools/art"],
+    "png": ["platform", "platform/sdl", "tools", "tools/art", "tools/art/measure"],
     "emscripten": ["platform/web", "main", "tools/web"],
 }
 LEFT_OUT = ("tests", "bench", "build")
