@@ -9,7 +9,7 @@ target_compile_definitions(zwackel_sdl PUBLIC SDL_MAIN_HANDLED)
 target_sources(zwackel_platform PRIVATE platform/windows/console.cpp)
 
 # Only the game and the simulator are built; the resource generators run on Linux.
-set_target_properties(make_resources make_sounds zwackel_sfx export_sheets
+set_target_properties(make_resources make_sounds zwackel_sfx export_sheets measure_art
                       PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # The icon from the game's icon pictures (icoutils' icotool: the small sizes as classic
