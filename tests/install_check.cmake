@@ -123,7 +123,7 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL "zwackel ${VERSION}\n" OR NOT err STRE
   message(FATAL_ERROR "zwackel --version: status ${status}, output [${out}], errors [${err}]")
 endif()
 run_elsewhere("${zwackel}" --help)
-if(NOT status EQUAL 0 OR NOT out MATCHES "^Usage: zwackel \\[OPTION\\]\\.\\.\\.\n.*--data DIR"
+if(NOT status EQUAL 0 OR NOT out MATCHES "^Usage: zwackel \\[OPTION\\]\\.\\.\\. \\[FILE\\]\n.*--data DIR"
    OR NOT err STREQUAL "")
   message(FATAL_ERROR "zwackel --help: status ${status}, output [${out}], errors [${err}]")
 endif()
