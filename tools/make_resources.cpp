@@ -1,6 +1,6 @@
 // Paints the game's sprite sheet and tile sheet, lays out its world map and paints the program's
-// icons (into icons/), always the same way, into the resource folder given as the only argument
-// (default "res").
+// icons and those of its recordings (into icons/), always the same way, into the resource folder
+// given as the only argument (default "res").
 #include <png.h>
 
 #include <cstdio>
@@ -51,8 +51,11 @@ int main(int argc, char** argv) {
     ok = writePng(folder / "tiles.png", art::paintTileSheet()) && ok;
     ok = writeMap(folder / "map.txt", art::buildWorldMap()) && ok;
     for (int size : art::kIconSizes) {
-      const std::string name = "zwackel-" + std::to_string(size) + ".png";
-      ok = writePng(folder / "icons" / name, art::paintIcon(size)) && ok;
+      const std::string name = std::to_string(size) + ".png";
+      ok = writePng(folder / "icons" / ("zwackel-" + name), art::paintIcon(size)) && ok;
+      ok = writePng(folder / "icons" / ("zwackel-recording-" + name),
+                    art::paintRecordingIcon(size)) &&
+           ok;
     }
     return ok ? 0 : 1;
   } catch (const std::exception& failure) {

@@ -45,6 +45,8 @@ Picture paintSkyCell(int step);
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 // The program's icon, `size` pixels square; size is one of kIconSizes.
 Picture paintIcon(int size);
+// The icon of a recording file (.zwrec), `size` pixels square; size is one of kIconSizes.
+Picture paintRecordingIcon(int size);
 
 Picture paintSpriteSheet();
 Picture paintTileSheet();
