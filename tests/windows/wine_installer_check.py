@@ -53,17 +53,23 @@ class Wine:
 
     def run(self, *arguments, display=None, timeout=120):
         env = dict(self.env, **({'DISPLAY': display} if display else {}))
+        # Wine's console programs write in the prefix's code page, not always UTF-8.
         return subprocess.run([self.wine, *arguments], env=env, capture_output=True, text=True,
-                              timeout=timeout)
+                              errors='replace', timeout=timeout)
 
-    def start(self, *arguments, display):
+    def start(self, *arguments, display, output=subprocess.PIPE):
+        """A program in the background; output=DEVNULL for one that starts others, which would
+        hold its pipes open."""
         env = dict(self.env, DISPLAY=display, SDL_AUDIODRIVER='dummy')
-        return subprocess.Popen([self.wine, *arguments], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, text=True)
+        return subprocess.Popen([self.wine, *arguments], env=env, stdout=output, stderr=output,
+                                text=True)
 
     def wait(self):
         """Until every program of the prefix has ended (an uninstaller goes on in a copy)."""
         subprocess.run([self.server, '-w'], env=self.env, timeout=120, check=True)
+
+    def kill(self):
+        subprocess.run([self.server, '-k'], env=self.env, timeout=60, check=False)
 
     def user(self):
         users = os.path.join(self.prefix, 'drive_c', 'users')
@@ -82,7 +88,9 @@ class Wine:
             return None
         for line in shown.stdout.splitlines():
             parts = re.split(r'\s{4}', line.strip(), maxsplit=2)
-            if len(parts) == 3 and parts[0] == (name or '(Default)'):
+            # reg.exe names the default value in the prefix's language: "(Default)", "(Standard)"
+            unnamed = name is None and parts[0].startswith('(') and parts[0].endswith(')')
+            if len(parts) == 3 and (unnamed or parts[0] == name):
                 return parts[2]
         return None
 
@@ -190,8 +198,8 @@ def check_removed(wine, mode, kept):
     for path in kept:
         if not os.path.isfile(path):
             raise Failure(f'{mode.name}: the uninstaller removed {path}')
-    print(f'{mode.name}: uninstalled: no folder, shortcut, entry or association left; kept '
-          + ', '.join(os.path.relpath(p, wine.prefix) for p in kept))
+    print(f'{mode.name}: uninstalled: no folder, shortcut, entry or association left'
+          + ''.join(f'; kept {os.path.relpath(p, wine.prefix)}' for p in kept))
 
 
 def install(wine, installer, *switches):
@@ -340,6 +348,95 @@ def silent(wine, installer, reference_path, out_dir):
         check_removed(wine, mode, [settings, shots[0], wine.unix(recording)])
 
 
+# The page of the copying goes on to the finish page by itself.
+INSTALLER_PAGES = ['welcome', 'licence', 'users', 'components', 'folder', 'finish']
+UNINSTALLER_PAGES = ['uninstall-confirm', 'uninstalled']
+
+
+def window_picture(screen, window):
+    geometry = dict(line.split('=', 1) for line in
+                    screen.xdotool('getwindowgeometry', '--shell', window).split())
+    x, y, width, height = (int(geometry[k]) for k in ('X', 'Y', 'WIDTH', 'HEIGHT'))
+    return screen.screenshot().crop(x, y, width, height)
+
+
+def nearly_same(a, b):
+    """The same page: at most a text cursor's pixels apart (it blinks in the licence's box)."""
+    if a is None or b is None or (a.width, a.height) != (b.width, b.height):
+        return False
+    differing = 0
+    for row_a, row_b in zip(a.rows, b.rows):
+        if row_a != row_b:
+            differing += sum(1 for i in range(0, len(row_a), 3) if row_a[i:i + 3] != row_b[i:i + 3])
+    return differing <= 40
+
+
+def settled_page(screen, window, before, name, seconds=60):
+    """The window's picture once it has changed from `before` and stayed the same for a second
+    (the copying page's progress moves all the while)."""
+    deadline = time.monotonic() + seconds
+    last, same = None, 0
+    while time.monotonic() < deadline:
+        time.sleep(0.25)
+        picture = window_picture(screen, window)
+        if nearly_same(picture, before):
+            continue
+        same = same + 1 if nearly_same(picture, last) else 0
+        if same == 4:
+            return picture
+        last = picture
+    raise Failure(f'the page "{name}" did not appear, or did not settle, within {seconds} s')
+
+
+def click_through(screen, window, names, out_dir, prefix):
+    """Saves each page, then presses Enter, the default button (Next, I Agree, Install ...)."""
+    before = None
+    for number, name in enumerate(names, 1):
+        picture = settled_page(screen, window, before, name)
+        pictures.write_png(picture, os.path.join(out_dir, f'{prefix}{number}-{name}.png'))
+        print(f'page {number}: {name}, {picture.width} x {picture.height}')
+        screen.xdotool('windowfocus', '--sync', window)
+        screen.xdotool('key', 'Return')
+        before = picture
+
+
+def pages(wine, installer, out_dir, language):
+    """Every page, in the language given (a LANG value), as a player clicks through them."""
+    wine.env.update(LANG=language, LC_ALL=language)
+    mode = Mode(wine, False)
+    game_check.help_seen_before()
+    with game_check.VirtualScreen() as screen:
+        try:
+            click_through_both(wine, screen, mode, installer, out_dir)
+        except BaseException:
+            wine.kill()  # what is left of the installer, so that the screen can close
+            raise
+    check_removed(wine, mode, [])
+
+
+def click_through_both(wine, screen, mode, installer, out_dir):
+    """The installer's pages, the game it starts, and the uninstaller's pages."""
+    setup = wine.start(installer, display=screen.display, output=subprocess.DEVNULL)
+    window = screen.xdotool('search', '--sync', '--name', 'Zwackel 1.0.0').split()[0]
+    click_through(screen, window, INSTALLER_PAGES, out_dir, 'installer-')
+    setup.wait(timeout=60)
+    # The finish page's "start Zwackel", ticked, starts the installed game.
+    title = game_check.game_picture(
+        screen, lambda p: p.at(300, 590) == game_check.BACKDROP, 'title')
+    pictures.write_png(title, os.path.join(out_dir, 'started-from-the-finish-page.png'))
+    game = screen.xdotool('search', '--sync', '--name', '^Zwackel').split()[0]
+    screen.xdotool('windowfocus', '--sync', game)
+    screen.xdotool('key', 'Escape')
+    wine.wait()
+    check_installed(wine, mode, False)
+    remover = wine.start(mode.folder + r'\Uninstall.exe', display=screen.display,
+                         output=subprocess.DEVNULL)
+    window = screen.xdotool('search', '--sync', '--name', 'Zwackel 1.0.0').split()[0]
+    click_through(screen, window, UNINSTALLER_PAGES, out_dir, 'uninstaller-')
+    remover.wait(timeout=60)
+    wine.wait()
+
+
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else ''
     try:
@@ -348,6 +445,9 @@ def main():
         elif command == 'silent' and len(sys.argv) == 8:
             os.makedirs(sys.argv[7], exist_ok=True)
             silent(Wine(*sys.argv[2:5]), *sys.argv[5:8])
+        elif command == 'pages' and len(sys.argv) == 8:
+            os.makedirs(sys.argv[6], exist_ok=True)
+            pages(Wine(*sys.argv[2:5]), *sys.argv[5:8])
         else:
             print(__doc__ or 'usage: see the head of this file', file=sys.stderr)
             return 2
