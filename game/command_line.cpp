@@ -74,6 +74,8 @@ constexpr Option kOptions[] = {
      [](GameOptions& o, const std::string&) { o.showVersion = true; }},
 };
 
+constexpr const char* kOneRecording = ": one recording is played at a time";
+
 const Option* findOption(std::string_view name) {
   for (const Option& option : kOptions) {
     if (option.name == name) return &option;
@@ -86,12 +88,19 @@ const Option* findOption(std::string_view name) {
 GameOptions parseCommandLine(const std::vector<std::string>& args) {
   GameOptions options;
   bool speedGiven = false;
+  std::optional<std::string> fileAlone;  // a recording named without --play
   for (std::size_t i = 0; i < args.size() && !options.showHelp && !options.showVersion; ++i) {
     const std::string& argument = args[i];
+    // A file named alone is a recording to play: how a desktop opens one with the game.
+    if (!argument.empty() && argument[0] != '-') {
+      if (options.playPath)
+        throw UsageError("unexpected argument " + quoted(argument) + kOneRecording);
+      options.playPath = fileAlone = argument;
+      continue;
+    }
     if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
-      throw UsageError(argument.size() > 1 && argument[0] == '-'
-                           ? "unknown option " + quoted(argument)
-                           : "unexpected argument " + quoted(argument));
+      throw UsageError(argument.size() > 1 ? "unknown option " + quoted(argument)
+                                           : "unexpected argument " + quoted(argument));
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
@@ -110,6 +119,9 @@ GameOptions parseCommandLine(const std::vector<std::string>& args) {
     if (!option->valueName.empty() && value.empty()) {
       throw UsageError("option " + quoted(name) + " needs a value (" +
                        std::string(option->valueName) + ")");
+    }
+    if (name == "--play" && fileAlone) {
+      throw UsageError("option '--play' after " + quoted(*fileAlone) + kOneRecording);
     }
     option->apply(options, value);
     if (name == "--speed") speedGiven = true;
@@ -134,8 +146,9 @@ std::string usageText() {
   std::size_t width = 0;
   for (const Option& option : kOptions) width = std::max(width, leftColumn(option).size());
   std::string text =
-      "Usage: zwackel [OPTION]...\n"
-      "A day-and-night action game: gather diamonds, beware the Quopplers.\n\nOptions:\n";
+      "Usage: zwackel [OPTION]... [FILE]\n"
+      "A day-and-night action game: gather diamonds, beware the Quopplers.\n"
+      "A FILE named alone is a recording to watch, as with --play FILE.\n\nOptions:\n";
   for (const Option& option : kOptions) {
     std::string left = leftColumn(option);
     text +=

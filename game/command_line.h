@@ -20,7 +20,7 @@ struct GameOptions {
   bool steadyColours = false;             // --steady-colours: reduced flashing
   std::optional<std::string> dataFolder;  // --data DIR
   std::optional<std::string> recordPath;  // --record FILE
-  std::optional<std::string> playPath;    // --play FILE
+  std::optional<std::string> playPath;    // --play FILE, or FILE alone
   int speed = 1;                          // --speed N, only with --play
 };
 
@@ -35,8 +35,9 @@ class UsageError : public std::runtime_error {
 };
 
 // Reads the arguments after the program name in order, as "--name VALUE" or "--name=VALUE"; a
-// later option overrides an earlier one. Stops at --help or --version. Throws UsageError at the
-// first argument it cannot follow.
+// later option overrides an earlier one. One argument that is not an option names a recording
+// to play, as --play does, and takes the place of --play. Stops at --help or --version. Throws
+// UsageError at the first argument it cannot follow.
 GameOptions parseCommandLine(const std::vector<std::string>& args);
 
 // What --help prints, and what follows the message of a usage error.

@@ -28,6 +28,12 @@ TEST(CommandLineTest, SetsWhatEachArgumentAsksFor) {
       {{"--play=a", "--speed", "8"}, false, false, std::nullopt, std::nullopt, "a", 8},
       {{"--speed=100", "--play", "a"}, false, false, std::nullopt, std::nullopt, "a", 100},
       {{"--data", "d", "--play", "a"}, false, false, "d", std::nullopt, "a"},
+      // A file named alone is played, as a desktop opens it (any options before or after it).
+      {{"run.zwrec"}, false, false, std::nullopt, std::nullopt, "run.zwrec"},
+      {{"/home/me/My games/a"}, false, false, std::nullopt, std::nullopt, "/home/me/My games/a"},
+      {{"a", "--speed", "4", "--data", "d"}, false, false, "d", std::nullopt, "a", 4},
+      {{"--play", "a", "--play", "b"}, false, false, std::nullopt, std::nullopt, "b"},
+      {{"map.txt", "--help"}, true, false, std::nullopt, std::nullopt, "map.txt"},
       {{"--help"}, true, false, std::nullopt},
       {{"--version"}, false, true, std::nullopt},
       {{"--data", "my data"}, false, false, "my data"},
@@ -89,7 +95,10 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
       {{"--bogus=1"}, "unknown option '--bogus'"},
       {{"-h"}, "unknown option '-h'"},
       {{"--"}, "unknown option '--'"},
-      {{"map.txt"}, "unexpected argument 'map.txt'"},
+      {{"a", "b"}, "unexpected argument 'b': one recording is played at a time"},
+      {{"--play", "a", "b"}, "unexpected argument 'b': one recording is played at a time"},
+      {{"a", "--play", "b"}, "option '--play' after 'a': one recording is played at a time"},
+      {{"a", "--record", "b"}, "--record and --play cannot be used together"},
       {{"-"}, "unexpected argument '-'"},
       {{""}, "unexpected argument ''"},
       {{"--data"}, "option '--data' needs a value (DIR)"},
@@ -126,7 +135,8 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
       {{"--play", "a", "--speed", "-2"}, "bad speed '-2' (expected a whole number from 1 to 100)"},
       // Control bytes are shown escaped, not sent to the terminal; valid UTF-8 stays readable.
       {{"--\x1b[2Jbogus"}, "unknown option '--\\x1b[2Jbogus'"},
-      {{"caf\xc3\xa9\n"}, "unexpected argument 'caf\xc3\xa9\\x0a'"},
+      {{"a", "caf\xc3\xa9\n"},
+       "unexpected argument 'caf\xc3\xa9\\x0a': one recording is played at a time"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -141,7 +151,9 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
 
 TEST(CommandLineTest, TheUsageTextListsEveryOptionAndTheDataSearch) {
   const std::string usage = usageText();
-  EXPECT_THAT(usage, testing::StartsWith("Usage: zwackel [OPTION]...\n"));
+  EXPECT_THAT(usage, testing::StartsWith("Usage: zwackel [OPTION]... [FILE]\n"));
+  EXPECT_THAT(usage,
+              HasSubstr("\nA FILE named alone is a recording to watch, as with --play FILE.\n"));
   // One column for the options, wide enough for the longest.
   EXPECT_THAT(usage, HasSubstr("\n  --data DIR        read gfx.png, tiles.png and map.txt"));
   EXPECT_THAT(usage, HasSubstr("\n  --record FILE     play, and record every game of this run"));

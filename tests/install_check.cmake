@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks what a player's system gets: exactly the
-# files it should, the menu entry, metainfo and manual page passing their validators, and the
+# files it should (with the desktop's caches brought up to date), the menu entry, metainfo and
+# manual page passing their validators, and the
 # installed program answering --version and --help and finding its data from another working
 # directory, also when moved or started through a link.
 # Called as: cmake -DBUILD=... -DSOURCE=... -DWORK=... -DVERSION=... -DINSTALLED_DATA=...
@@ -24,7 +25,8 @@ function(require_tool variable name package)
   endif()
 endfunction()
 
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR
+                        ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
@@ -39,17 +41,30 @@ set(expected
     share/doc/zwackel/copyright
     share/man/man6/zwackel.6.gz
     share/metainfo/zwackel.metainfo.xml
+    share/mime/packages/zwackel.xml
     share/zwackel/gfx.png
     share/zwackel/map.txt
     share/zwackel/tiles.png)
 foreach(sound cure dawn drop dusk infection knockback pickup quopped win)
   list(APPEND expected share/zwackel/sfx/${sound}.wav)
 endforeach()
+set(icons "")
 foreach(size IN LISTS icon_sizes)
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/zwackel.png)
+  list(APPEND icons share/icons/hicolor/${size}x${size}/apps/zwackel.png
+       share/icons/hicolor/${size}x${size}/mimetypes/application-x-zwackel-recording.png)
 endforeach()
+list(APPEND expected ${icons})
 list(SORT expected)
+# The caches that the install updates are made by their tools, not installed as files: they are
+# checked to be there, then left out of the comparison.
+foreach(cache share/mime/mime.cache share/mime/application/x-zwackel-recording.xml
+              share/applications/mimeinfo.cache)
+  if(NOT EXISTS "${prefix}/${cache}")
+    message(FATAL_ERROR "the install did not update the desktop's caches: no ${cache}")
+  endif()
+endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
+list(FILTER installed EXCLUDE REGEX "^share/mime/[^p]|^share/applications/mimeinfo\\.cache$")
 list(SORT installed)
 if(NOT installed STREQUAL expected)
   string(REPLACE ";" "\n  " installed "${installed}")
@@ -65,8 +80,9 @@ foreach(file gfx.png tiles.png map.txt)
 endforeach()
 
 # Each icon is a PNG as large as the folder it is in says (width and height from its header).
-foreach(size IN LISTS icon_sizes)
-  set(icon "${prefix}/share/icons/hicolor/${size}x${size}/apps/zwackel.png")
+foreach(icon IN LISTS icons)
+  string(REGEX REPLACE "^.*/([0-9]+)x[0-9]+/.*$" "\\1" size "${icon}")
+  set(icon "${prefix}/${icon}")
   file(READ "${icon}" header LIMIT 24 HEX)
   string(SUBSTRING "${header}" 0 16 signature)
   string(SUBSTRING "${header}" 32 8 widthHex)
@@ -123,7 +139,7 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL "zwackel ${VERSION}\n" OR NOT err STRE
   message(FATAL_ERROR "zwackel --version: status ${status}, output [${out}], errors [${err}]")
 endif()
 run_elsewhere("${zwackel}" --help)
-if(NOT status EQUAL 0 OR NOT out MATCHES "^Usage: zwackel \\[OPTION\\]\\.\\.\\.\n.*--data DIR"
+if(NOT status EQUAL 0 OR NOT out MATCHES "^Usage: zwackel \\[OPTION\\]\\.\\.\\. \\[FILE\\]\n.*--data DIR"
    OR NOT err STREQUAL "")
   message(FATAL_ERROR "zwackel --help: status ${status}, output [${out}], errors [${err}]")
 endif()

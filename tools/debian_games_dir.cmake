@@ -12,6 +12,6 @@ endif()
 
 set(entry "${usr}/share/applications/zwackel.desktop")
 file(READ "${entry}" text)
-string(REPLACE "\nExec=zwackel\n" "\nExec=${CPACK_PACKAGING_INSTALL_PREFIX}/games/zwackel\n" text
+string(REPLACE "\nExec=zwackel " "\nExec=${CPACK_PACKAGING_INSTALL_PREFIX}/games/zwackel " text
        "${text}")
 file(WRITE "${entry}" "${text}")

@@ -45,6 +45,13 @@ Picture paintSkyCell(int step);
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 // The program's icon, `size` pixels square; size is one of kIconSizes.
 Picture paintIcon(int size);
+// The icon of a recording file (.zwrec), `size` pixels square; size is one of kIconSizes.
+Picture paintRecordingIcon(int size);
+
+// The picture beside the Windows installer's welcome and finish pages, as large as it shows it.
+constexpr int kInstallerPictureWidth = 164;
+constexpr int kInstallerPictureHeight = 314;
+Picture paintInstallerPicture();
 
 Picture paintSpriteSheet();
 Picture paintTileSheet();

@@ -1,0 +1,36 @@
+; The installer's own texts in English and German (Windows' language chooses; English where it
+; is neither); the pages' standard texts come with NSIS's Modern UI, whose German says "Sie",
+; and so do these. Included by NSIS.template.in.
+
+LangString ModeTitle ${LANG_ENGLISH} "Choose Users"
+LangString ModeTitle ${LANG_GERMAN} "Benutzer wählen"
+LangString ModeSubtitle ${LANG_ENGLISH} "Install Zwackel for yourself alone or for every user of this computer."
+LangString ModeSubtitle ${LANG_GERMAN} "Zwackel nur für Sie oder für alle Benutzer dieses Computers installieren."
+LangString ModeCurrentUser ${LANG_ENGLISH} "Just for me (needs no administrator rights)"
+LangString ModeCurrentUser ${LANG_GERMAN} "Nur für mich (ohne Administratorrechte)"
+LangString ModeAllUsers ${LANG_ENGLISH} "For all users of this computer (needs administrator rights)"
+LangString ModeAllUsers ${LANG_GERMAN} "Für alle Benutzer dieses Computers (mit Administratorrechten)"
+LangString ModeExplained ${LANG_ENGLISH} "Either way each player keeps their own settings and screenshots, and uninstalling leaves them alone."
+LangString ModeExplained ${LANG_GERMAN} "So oder so behält jeder Spieler seine eigenen Einstellungen und Bildschirmfotos; die Deinstallation lässt sie liegen."
+LangString NeedsAdministrator ${LANG_ENGLISH} "Without administrator rights Zwackel can only be installed for you alone."
+LangString NeedsAdministrator ${LANG_GERMAN} "Ohne Administratorrechte lässt sich Zwackel nur für Sie allein installieren."
+LangString UninstallNeedsAdministrator ${LANG_ENGLISH} "Zwackel was installed for all users: removing it needs administrator rights."
+LangString UninstallNeedsAdministrator ${LANG_GERMAN} "Zwackel wurde für alle Benutzer installiert: Entfernen geht nur mit Administratorrechten."
+
+LangString SectionGame ${LANG_ENGLISH} "Zwackel"
+LangString SectionGame ${LANG_GERMAN} "Zwackel"
+LangString SectionGameText ${LANG_ENGLISH} "The game, its data and its entry in the Start menu."
+LangString SectionGameText ${LANG_GERMAN} "Das Spiel, seine Daten und sein Eintrag im Startmenü."
+LangString SectionDesktop ${LANG_ENGLISH} "Desktop shortcut"
+LangString SectionDesktop ${LANG_GERMAN} "Desktop-Verknüpfung"
+LangString SectionDesktopText ${LANG_ENGLISH} "Zwackel on the desktop too."
+LangString SectionDesktopText ${LANG_GERMAN} "Zwackel auch auf dem Desktop."
+LangString SectionRecordings ${LANG_ENGLISH} "Recordings (.zwrec)"
+LangString SectionRecordings ${LANG_GERMAN} "Aufnahmen (.zwrec)"
+LangString SectionRecordingsText ${LANG_ENGLISH} "Recorded games open with Zwackel: a double-click plays one again."
+LangString SectionRecordingsText ${LANG_GERMAN} "Aufgenommene Spiele öffnen sich mit Zwackel: ein Doppelklick spielt eines noch einmal ab."
+
+LangString RecordingType ${LANG_ENGLISH} "Zwackel recording"
+LangString RecordingType ${LANG_GERMAN} "Zwackel-Aufnahme"
+LangString StartGame ${LANG_ENGLISH} "Start Zwackel"
+LangString StartGame ${LANG_GERMAN} "Zwackel starten"
