@@ -164,15 +164,11 @@ fs::path fileToReplace(const fs::path& path) {
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes) {
   const fs::path target = fileToReplace(path);
-  std::error_code error;
-  if (target.has_parent_path()) {
-    fs::create_directories(target.parent_path(), error);
-    if (error) throw AtomicWriteError(error.message());
-  }
   const fs::path temporary = writeTemporaryBeside(target, bytes);
   try {
     replace(temporary, target);
   } catch (const AtomicWriteError&) {
+    std::error_code error;
     fs::remove(temporary, error);
     throw;
   }

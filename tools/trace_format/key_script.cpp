@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/printable.h"
+#include "platform/whole_file.h"
 #include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
@@ -16,6 +17,8 @@ namespace {
 
 // Enough of an unknown token to show in a message; every known token is shorter.
 constexpr std::size_t kTokenShown = 40;
+// Far longer than any line a script needs, comment and all; a longer one is no key script.
+constexpr std::size_t kMaxLineBytes = 4096;
 
 bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -80,8 +83,13 @@ KeyLine KeyScript::next() {
   if (atEnd_) return line;
   const std::string where = name_ + ":" + std::to_string(++lineNumber_);
   bool comment = false;
+  std::size_t length = 0;
   for (int c = nextByte(); c != '\n'; c = nextByte()) {
     if (c == EOF) break;
+    if (++length > kMaxLineBytes) {
+      throw InputError(where + ": a line of more than " + std::to_string(kMaxLineBytes) +
+                       " bytes");
+    }
     if (comment) continue;
     if (c == '#' || isBlank(c)) {
       finishToken(line, where);
@@ -111,10 +119,10 @@ KeyScript parseKeyScript(std::string text, const std::string& name) {
 KeyScript loadKeyScript(const std::string& path) {
   KeyScript script;
   script.name_ = printable(path);
-  script.file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!script.file_) {
-    const int reason = errno;
-    throw InputError("cannot read key script " + script.name_ + ": " + std::strerror(reason));
+  try {
+    script.file_ = openRegularFile(path);
+  } catch (const WholeFileError& e) {
+    throw InputError("cannot read key script " + script.name_ + ": " + e.what());
   }
   script.atEnd_ = script.nothingLeft();
   return script;
