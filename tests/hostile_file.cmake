@@ -2,7 +2,7 @@
 # checks that it is refused with the expected status and one line naming what was wrong: files
 # that are not regular files, far too large, or that ask for more than the game ever records.
 # Called as: cmake -DPROGRAM=... -DKIND=... -DWORK=... -DSTATUS=... -DEXPECT=... [-DDATA=...]
-#   -DROLE=play|record|sound -P hostile_file.cmake
+#   -DROLE=play|record|sound|silent_sound|keys|map|trace -P hostile_file.cmake
 # KIND says what the file is: spaces (20 MB of blanks, one line), ticks (a real header and 2.5
 # million tick lines), crowd (a new game of a million villagers), fifo, dev_zero (a link to
 # /dev/zero), huge_sound (a 2 MB sound file), or wave_ and a kind of tests/hostile_wave.py (a
@@ -46,6 +46,12 @@ if(ROLE STREQUAL "silent_sound")
 endif()
 if(ROLE STREQUAL "play")
   set(arguments --play "${hostile}")
+elseif(ROLE STREQUAL "keys")
+  set(arguments --map "${DATA}/map.txt" --ticks 10 --keys "${hostile}")
+elseif(ROLE STREQUAL "map")
+  set(arguments --map "${hostile}" --ticks 10)
+elseif(ROLE STREQUAL "trace")
+  set(arguments --map "${DATA}/map.txt" --ticks 10 --trace "${hostile}")
 elseif(ROLE STREQUAL "record")
   set(arguments --record "${hostile}")
 elseif(ROLE MATCHES "sound$")
