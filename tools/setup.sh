@@ -5,7 +5,7 @@
 #   tools/setup.sh web        those, plus the browser build's and its tests': emscripten, chromium
 #                             and the npm packages of tests/web (puppeteer-core, no browser of its own)
 #   tools/setup.sh windows    those, plus the Windows build's and its tests': Debian's mingw-w64
-#                             cross compiler, icoutils for the icon, wine64, Xvfb, xdotool and xwd
+#                             cross compiler, icoutils for the icon, wine64, xdotool and xwd
 #   tools/setup.sh --have web|windows
 #                             exits 0 when all of that build's own tools are there, installs nothing
 set -euo pipefail
@@ -18,13 +18,15 @@ test_packages=("${game_packages[@]}"
                # checking the install and the Debian package
                desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
                # the fuzz targets: clang and libFuzzer's runtime
-               clang-14 libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev
+               # a fatal error's message box on a virtual X server, and the fonts the box needs
+               xvfb xfonts-base)
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
 # The libraries for Windows are built from Debian's source packages (tools/windows/build_deps.sh,
-# with dpkg-dev's dpkg-source); wine runs the programs, on Xvfb, typed at by xdotool and
+# with dpkg-dev's dpkg-source); wine runs the programs, on Xvfb (of the test list), typed at by xdotool and
 # photographed by xwd (x11-apps).
-windows_packages=(g++-mingw-w64-x86-64 icoutils wine64 xvfb xdotool x11-apps)
+windows_packages=(g++-mingw-w64-x86-64 icoutils wine64 xdotool x11-apps)
 npm_folder=tests/web
 npm_stamp=$npm_folder/node_modules/.installed-lock.json
 
