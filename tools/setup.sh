@@ -24,8 +24,8 @@ test_packages=("${game_packages[@]}"
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
 # The libraries for Windows are built from Debian's source packages (tools/windows/build_deps.sh,
-# with dpkg-dev's dpkg-source); wine runs the programs, on Xvfb (of the test list), typed at by xdotool and
-# photographed by xwd (x11-apps).
+# with dpkg-dev's dpkg-source); wine runs the programs on Xvfb (in the test list), typed at by
+# xdotool and photographed by xwd (x11-apps).
 windows_packages=(g++-mingw-w64-x86-64 icoutils wine64 xdotool x11-apps)
 npm_folder=tests/web
 npm_stamp=$npm_folder/node_modules/.installed-lock.json
