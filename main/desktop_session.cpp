@@ -172,8 +172,7 @@ void DesktopSession::saveScreenshot() {
     if (presses > 1) savedTo_ += " (" + std::to_string(presses) + " x F12, ein Bild je Frame)";
     savedAt_ = SDL_GetTicks64();
   } catch (const PngWriteError& e) {
-    tell("cannot save a screenshot in " + printable(screenshotFolder_->string()) + ": " +
-         e.what());
+    tell("cannot save a screenshot in " + printable(screenshotFolder_->string()) + ": " + e.what());
   }
 }
 

@@ -26,9 +26,7 @@ namespace {
 // than a player takes in a lifetime.
 constexpr int kMostNamesTried = 10000;
 
-[[noreturn]] void failWithSystemReason(int error) {
-  throw AtomicWriteError(std::strerror(error));
-}
+[[noreturn]] void failWithSystemReason(int error) { throw AtomicWriteError(std::strerror(error)); }
 
 #ifdef _WIN32
 [[noreturn]] void failWithLastError() {

@@ -18,8 +18,9 @@ class AtomicWriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Writes `bytes` as the file `path` in a folder that exists, replacing what was there. Where `path` is a link to a regular file (a file kept with the player's other settings
-// elsewhere), that file is written, beside itself, and the link stays.
+// Writes `bytes` as the file `path` in a folder that exists, replacing what was there. Where `path`
+// is a link to a regular file (a file kept with the player's other settings elsewhere), that file
+// is written, beside itself, and the link stays.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The n-th name to try for a new file, from 1 on (a name, then the same with -2, -3, ...).

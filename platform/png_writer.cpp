@@ -10,8 +10,7 @@ namespace zw {
 namespace fs = std::filesystem;
 
 std::string encodePng(const std::vector<std::uint8_t>& rgba, int width, int height) {
-  if (width <= 0 || height <= 0 ||
-      rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
+  if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
     throw PngWriteError("the picture is not " + std::to_string(width) + " x " +
                         std::to_string(height) + " pixels");
   }

@@ -66,7 +66,7 @@ std::string waveProblem(std::string_view bytes) {
     if (size > bytes.size() - at) return "its " + std::string(id) + " chunk is cut short";
     if (id == "fmt ") {
       if (size < 16) return "its format chunk is too short";
-      Format f{little16(bytes, at), little16(bytes, at + 2), little16(bytes, at + 12),
+      Format f{little16(bytes, at),      little16(bytes, at + 2), little16(bytes, at + 12),
                little16(bytes, at + 14), little32(bytes, at + 4), little32(bytes, at + 8)};
       // An extensible format names the plain one in the first two bytes of its subformat.
       if (f.tag == kExtensible && size >= 40) f.tag = little16(bytes, at + 24);

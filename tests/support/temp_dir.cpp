@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <csignal>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>

@@ -87,8 +87,7 @@ KeyLine KeyScript::next() {
   for (int c = nextByte(); c != '\n'; c = nextByte()) {
     if (c == EOF) break;
     if (++length > kMaxLineBytes) {
-      throw InputError(where + ": a line of more than " + std::to_string(kMaxLineBytes) +
-                       " bytes");
+      throw InputError(where + ": a line of more than " + std::to_string(kMaxLineBytes) + " bytes");
     }
     if (comment) continue;
     if (c == '#' || isBlank(c)) {
