@@ -26,12 +26,12 @@ namespace {
 // than a player takes in a lifetime.
 constexpr int kMostNamesTried = 10000;
 
-[[noreturn]] void failWithSystemReason(int error) { throw AtomicWriteError(std::strerror(error)); }
-
 #ifdef _WIN32
 [[noreturn]] void failWithLastError() {
   throw AtomicWriteError(std::system_category().message(int(GetLastError())));
 }
+#else
+[[noreturn]] void failWithSystemReason(int error) { throw AtomicWriteError(std::strerror(error)); }
 #endif
 
 // A name beside `target` that no other file has: hidden, with random letters, so that two
