@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> picture(std::uint8_t red) {
-  std::vector<std::uint8_t> rgba(8 * 8 * 4, 200);
+  std::vector<std::uint8_t> rgba(std::size_t{8} * 8 * 4, 200);
   for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = red;
   return rgba;
 }
@@ -43,7 +43,7 @@ TEST(PngWriterTest, AFailureKeepsTheSystemsReasonOnce) {
   test::TempDir dir;
   const fs::path file = dir.path() / "shot.png";
   writePng(file, picture(1), 8, 8);
-  std::vector<std::uint8_t> noisy(600 * 600 * 4);
+  std::vector<std::uint8_t> noisy(std::size_t{600} * 600 * 4);
   for (std::size_t i = 0; i < noisy.size(); ++i) noisy[i] = std::uint8_t(i * 7919 % 251);
   try {
     const test::FileSizeLimit limit(1000);

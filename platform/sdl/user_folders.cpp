@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kFolderName = "zwackel";
 // The desktop writes a few hundred bytes; far more is no list of folders.
-constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
+constexpr std::size_t kMaxUserDirsBytes = std::size_t{64} << 10;
 
 // An environment variable that holds an absolute path; XDG ignores relative ones.
 std::optional<fs::path> absoluteFrom(const char* variable) {
