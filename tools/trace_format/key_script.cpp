@@ -17,8 +17,6 @@ namespace {
 
 // Enough of an unknown token to show in a message; every known token is shorter.
 constexpr std::size_t kTokenShown = 40;
-// Far longer than any line a script needs, comment and all; a longer one is no key script.
-constexpr std::size_t kMaxLineBytes = 4096;
 
 bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -83,12 +81,8 @@ KeyLine KeyScript::next() {
   if (atEnd_) return line;
   const std::string where = name_ + ":" + std::to_string(++lineNumber_);
   bool comment = false;
-  std::size_t length = 0;
   for (int c = nextByte(); c != '\n'; c = nextByte()) {
     if (c == EOF) break;
-    if (++length > kMaxLineBytes) {
-      throw InputError(where + ": a line of more than " + std::to_string(kMaxLineBytes) + " bytes");
-    }
     if (comment) continue;
     if (c == '#' || isBlank(c)) {
       finishToken(line, where);
