@@ -101,11 +101,12 @@ void StreamedFile::take(const std::function<void(const std::string&)>& refuse) {
 
 void StreamedFile::open() {
   if (failed_ || file_ || taken_ < 0) return;
-    // The older recording goes only now, when this run records.
+  // The older recording goes only now, when this run records.
+  const bool emptied =
 #ifdef _WIN32
-  const bool emptied = _chsize(taken_, 0) == 0;
+      _chsize(taken_, 0) == 0;
 #else
-  const bool emptied = ftruncate(taken_, 0) == 0;
+      ftruncate(taken_, 0) == 0;
 #endif
   if (!emptied) {
     fail(errno);
