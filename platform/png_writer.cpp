@@ -20,14 +20,12 @@ std::string encodePng(const std::vector<std::uint8_t>& rgba, int width, int heig
   png.width = png_uint_32(width);
   png.height = png_uint_32(height);
   png.format = PNG_FORMAT_RGBA;
-  // The first call measures, the second writes.
-  png_alloc_size_t size = 0;
-  if (png_image_write_to_memory(&png, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-    std::string bytes(size, '\0');
-    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
-      bytes.resize(size);
-      return bytes;
-    }
+  // Room for the largest file the picture can make, so that it is encoded once.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (png_image_write_to_memory(&png, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    bytes.resize(size);
+    return bytes;
   }
   const std::string why = png.message;
   png_image_free(&png);
