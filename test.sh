@@ -31,7 +31,7 @@ ctest --preset release -j2 --no-tests=error || status=1
 ctest --preset asan -j2 --no-tests=error || status=1
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-ctest --preset fuzz --no-tests=error || status=1
+ctest --preset fuzz -j2 --no-tests=error || status=1
 if $web; then
   ctest --preset web || status=1
 fi

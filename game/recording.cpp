@@ -91,8 +91,12 @@ class Reader {
     while (start < text.size()) {
       ++line_;
       std::size_t end = text.find('\n', start);
-      // An unfinished last line is where a killed game stopped writing.
-      if (end == std::string_view::npos) return cutShort();
+      // An unfinished last line is where a killed game stopped writing; after the end line
+      // nothing was ever written.
+      if (end == std::string_view::npos) {
+        if (ended_) fail("text after the end line");
+        return cutShort();
+      }
       std::string_view line = text.substr(start, end - start);
       // A file that went through a mail program may have gained carriage returns.
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

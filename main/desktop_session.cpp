@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "game/help_card.h"
+#include "main/screenshot_file.h"
 #include "platform/png_writer.h"
 #include "platform/printable.h"
 #include "platform/sdl/screen.h"
@@ -36,21 +38,6 @@ std::vector<std::uint8_t> hintPicture() {
   OffscreenTarget hint(Game::screenWidth, Game::screenHeight);
   drawHelpHint(hint.canvas());
   return hint.canvas().readPixels();
-}
-
-// Zwackel-2026-12-14-19-05-03.png, or with -2, -3, ... when that exists: never one overwritten.
-fs::path freeScreenshotName(const fs::path& folder) {
-  const std::time_t now = std::time(nullptr);
-  char stamp[32] = "Zwackel";
-  if (const std::tm* local = std::localtime(&now)) {
-    std::strftime(stamp, sizeof stamp, "Zwackel-%Y-%m-%d-%H-%M-%S", local);
-  }
-  fs::path name = folder / (std::string(stamp) + ".png");
-  std::error_code error;
-  for (int n = 2; fs::exists(name, error); ++n) {
-    name = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
-  }
-  return name;
 }
 
 }  // namespace
@@ -119,11 +106,11 @@ std::optional<StepResult> DesktopSession::step() {
 void DesktopSession::afterAppStep(StepResult result) {
   for (WindowCommand command : window_.takeCommands()) {
     if (command == WindowCommand::Help) helpAsked_ = true;
-    if (command == WindowCommand::Screenshot) screenshotAsked_ = true;
+    if (command == WindowCommand::Screenshot) ++screenshotsAsked_;
   }
   // Only right after a frame was shown does the picture hold it whole.
   if (result == StepResult::TitleShown || result == StepResult::TickShown) {
-    if (screenshotAsked_) saveScreenshot();
+    if (screenshotsAsked_ > 0) saveScreenshot();
     if (helpAsked_) openCard();
   }
   remember(false);
@@ -150,7 +137,7 @@ void DesktopSession::cardFrame() {
         closeCard();
         break;
       case WindowCommand::Screenshot:
-        saveScreenshot();
+        ++screenshotsAsked_;
         break;
       case WindowCommand::SteadyColours:
         game_.steadyColours = !game_.steadyColours;
@@ -158,6 +145,7 @@ void DesktopSession::cardFrame() {
         break;
     }
   }
+  if (screenshotsAsked_ > 0) saveScreenshot();
   remember(false);
   updateTitle();
 }
@@ -168,22 +156,23 @@ void DesktopSession::closeCard() {
   window_.screen().present();
 }
 
+// Presses of F12 that came within one frame take one picture: there is only that frame to take.
+// The title says so, as it says where the picture went.
 void DesktopSession::saveScreenshot() {
-  screenshotAsked_ = false;
+  const int presses = std::exchange(screenshotsAsked_, 0);
   if (!screenshotFolder_) {
     tell("cannot save a screenshot: no folder for pictures (HOME is not set)");
     return;
   }
-  std::error_code error;
-  fs::create_directories(*screenshotFolder_, error);
-  const fs::path file = freeScreenshotName(*screenshotFolder_);
   try {
-    if (error) throw PngWriteError(error.message());
-    writePng(file, window_.screen().canvas().readPixels(), Game::screenWidth, Game::screenHeight);
+    const fs::path file =
+        zw::saveScreenshot(*screenshotFolder_, window_.screen().canvas().readPixels(),
+                           Game::screenWidth, Game::screenHeight, std::time(nullptr));
     savedTo_ = file.string();
+    if (presses > 1) savedTo_ += " (" + std::to_string(presses) + " x F12, ein Bild je Frame)";
     savedAt_ = SDL_GetTicks64();
   } catch (const PngWriteError& e) {
-    tell("cannot save a screenshot as " + printable(file.string()) + ": " + e.what());
+    tell("cannot save a screenshot in " + printable(screenshotFolder_->string()) + ": " + e.what());
   }
 }
 

@@ -58,7 +58,7 @@ class DesktopSession {
   PlayerSettings wanted_;    // what is to be remembered: the file's, with the player's changes
   bool helpAsked_ = false;
   bool cardOpen_ = false;
-  bool screenshotAsked_ = false;
+  int screenshotsAsked_ = 0;   // presses of F12 since the last picture
   std::string savedTo_;        // where the last screenshot went, shown in the title a while
   std::uint64_t savedAt_ = 0;  // SDL's milliseconds
   std::string title_;

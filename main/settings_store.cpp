@@ -17,38 +17,66 @@ SettingsStore::SettingsStore(std::optional<fs::path> folder, Tell tell) : tell_(
   std::error_code error;
   if (!fs::exists(fs::symlink_status(*path_, error))) return;  // the first run: the defaults
   const std::string name = printable(path_->string());
+  std::string problem;
   try {
-    const SettingsReading reading =
-        parseSettings(readWholeFile(path_->string(), kMaxSettingsBytes));
+    readBytes_ = readWholeFile(path_->string(), kMaxSettingsBytes);
+    const SettingsReading reading = parseSettings(readBytes_);
     saved_ = reading.settings;
     if (reading.problem.empty()) return;
     keepAsideSuffix_ = reading.newerVersion ? ".newer" : ".damaged";
-    tell_("settings file " + name + ": " + reading.problem +
-          "; the defaults stand for what could not be read");
+    problem = reading.problem + "; the defaults stand for what could not be read";
   } catch (const WholeFileError& e) {
     keepAsideSuffix_ = ".damaged";
-    tell_("settings file " + name + ": " + e.what() + "; the defaults stand");
+    problem = std::string(e.what()) + "; the defaults stand";
+  }
+  // One line for the whole fault: what was wrong and what becomes of the file.
+  std::string aside = kSettingsFileName;
+  aside.append(keepAsideSuffix_);
+  tell_("settings file " + name + ": " + problem + ", and the file is kept aside as " + aside +
+        " before the settings are next written");
+}
+
+// The file read at start is moved aside under a name of its own (settings.txt.damaged, then
+// settings.txt.damaged-2, ...: an earlier one is kept too), unless it has gone or another copy
+// of the game has written a whole new one meanwhile.
+bool SettingsStore::keepAside(const std::string& name) {
+  std::string now;
+  try {
+    now = readWholeFile(path_->string(), kMaxSettingsBytes);
+  } catch (const WholeFileError&) {
+    now = readBytes_;  // still the file that could not be read
+  }
+  std::error_code error;
+  if (now != readBytes_ || !fs::exists(fs::symlink_status(*path_, error))) return true;
+  const fs::path base = fs::path(*path_) += keepAsideSuffix_;
+  try {
+    moveToFreeName(*path_, [&base](int n) {
+      fs::path aside = base;
+      if (n > 1) aside += std::string(1, '-').append(std::to_string(n));
+      return aside;
+    });
+    return true;
+  } catch (const AtomicWriteError& e) {
+    tell_("cannot keep the settings file " + name + " aside: " + e.what() +
+          "; it is left as it is and the settings are not written");
+    return false;
   }
 }
 
 void SettingsStore::save(const PlayerSettings& settings) {
   if (!path_ || settings == saved_ || settings == failed_) return;
   const std::string name = printable(path_->string());
-  try {
-    if (!keepAsideSuffix_.empty()) {
-      fs::path aside = *path_;
-      aside += keepAsideSuffix_;
-      std::error_code error;
-      fs::rename(*path_, aside, error);
-      if (error) {
-        tell_("cannot keep the settings file " + name + " aside: " + error.message() +
-              "; it is left as it is and the settings are not written");
-        failed_ = settings;
-        return;
-      }
-      tell_("the settings file was kept as " + printable(aside.string()));
-      keepAsideSuffix_.clear();
+  if (!keepAsideSuffix_.empty()) {
+    if (!keepAside(name)) {
+      failed_ = settings;
+      return;
     }
+    keepAsideSuffix_.clear();
+  }
+  try {
+    std::error_code error;
+    fs::create_directories(path_->parent_path(), error);
+    if (error) throw AtomicWriteError(error.message());
     writeFileAtomically(*path_, formatSettings(settings));
     saved_ = settings;
     failed_.reset();

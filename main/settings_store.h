@@ -1,8 +1,9 @@
 // The player's settings file (game/player_settings.h) on the disk: read once at start, written
-// again only when the player changes something, and then whole or not at all. A file that was not
+// again only when the player changes something, and then whole or not at all. Two copies of the
+// game may write it at once: each write is whole, and the last one stands. A file that was not
 // as the game writes it (damaged, cut short, hostile, or from a newer version) never stops the
 // game: it is told in one line, its good values are taken, and before the first write it is moved
-// aside (settings.txt.damaged, or .newer) rather than lost.
+// aside (settings.txt.damaged, or .newer; -2, -3, ... after those) rather than lost.
 #pragma once
 
 #include <filesystem>
@@ -36,8 +37,12 @@ class SettingsStore {
   std::optional<std::filesystem::path> path_;
   Tell tell_;
   PlayerSettings saved_;
+  // Moves the file read at start aside before the first write; false, told, when it cannot.
+  bool keepAside(const std::string& name);
+
   std::optional<PlayerSettings> failed_;  // the settings whose writing failed last
   std::string keepAsideSuffix_;  // not empty: the file on the disk is to be kept, not replaced
+  std::string readBytes_;        // the file as it was read at start
 };
 
 }  // namespace zw

@@ -45,13 +45,15 @@ using namespace zw;
 constexpr int kExitUsage = 2;
 
 // Shows the one line a failure gets. Building the message may itself run out of memory; the
-// line still reaches standard error then.
+// line still reaches standard error then. A stop signal while the message box is shown closes it
+// and ends the program as the signal asks.
 int fail(const char* what, const char* detail = "") {
   try {
     zw::reportFatal(std::string("zwackel: ") + what + detail);
   } catch (...) {
     std::fprintf(stderr, "zwackel: %s%s\n", what, detail);
   }
+  if (const int signal = stopSignal()) endAsSignalled(signal);
   return 1;
 }
 

@@ -1,43 +1,53 @@
-// The PNG file's writing and its rename into place.
+// The PNG file's encoding in memory and its writing.
 #include "platform/png_writer.h"
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstring>
-#include <string>
 
 namespace zw {
 
 namespace fs = std::filesystem;
 
-void writePng(const fs::path& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
-  if (rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
+std::string encodePng(const std::vector<std::uint8_t>& rgba, int width, int height) {
+  if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
     throw PngWriteError("the picture is not " + std::to_string(width) + " x " +
                         std::to_string(height) + " pixels");
   }
-  fs::path temporary = path;
-  temporary += ".new";
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   png.width = png_uint_32(width);
   png.height = png_uint_32(height);
   png.format = PNG_FORMAT_RGBA;
-  std::error_code error;
-  errno = 0;
-  if (!png_image_write_to_file(&png, temporary.string().c_str(), 0, rgba.data(), 0, nullptr)) {
-    // libpng's message says what failed; the system's reason, where there is one, why.
-    const std::string why = std::string(png.message) +
-                            (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "");
-    png_image_free(&png);
-    fs::remove(temporary, error);
-    throw PngWriteError(why);
+  // Room for the largest file the picture can make, so that it is encoded once.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (png_image_write_to_memory(&png, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    bytes.resize(size);
+    return bytes;
   }
-  fs::rename(temporary, path, error);
-  if (error) {
-    fs::remove(temporary, error);
-    throw PngWriteError(error.message());
+  const std::string why = png.message;
+  png_image_free(&png);
+  throw PngWriteError(why);
+}
+
+void writePng(const fs::path& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
+  const std::string bytes = encodePng(rgba, width, height);
+  try {
+    writeFileAtomically(path, bytes);
+  } catch (const AtomicWriteError& e) {
+    throw PngWriteError(e.what());
+  }
+}
+
+fs::path writePngUnderFreeName(const NameSeries& names, const std::vector<std::uint8_t>& rgba,
+                               int width, int height) {
+  const std::string bytes = encodePng(rgba, width, height);
+  try {
+    return writeFileUnderFreeName(names, bytes);
+  } catch (const AtomicWriteError& e) {
+    throw PngWriteError(e.what());
   }
 }
 

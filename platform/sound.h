@@ -20,9 +20,10 @@ struct SampleFile {
 // no sound effect (a link to a device, say) and would only fill the memory.
 inline constexpr std::size_t kMaxSampleBytes = 1u << 20;
 
-// Reads the bytes of every file, whether or not a sound device will play them, so that a missing
-// or broken file is told at start on any machine. Throws ResourceError naming the first file
-// that cannot be read, with the reason.
+// Reads the bytes of every file and checks them as sound (platform/wave_check.h), whether or not
+// a sound device will play them, so that a missing or broken file is told at start on any
+// machine. Throws ResourceError naming the first file that cannot be read or played, with the
+// reason.
 void readSamples(std::vector<SampleFile>& files);
 
 class Sound {

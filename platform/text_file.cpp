@@ -2,11 +2,10 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "platform/printable.h"
 #include "platform/resource_error.h"
+#include "platform/whole_file.h"
 
 namespace zw {
 
@@ -20,10 +19,10 @@ std::string platformPath(std::string_view path) {
 
 TextStream::TextStream(std::string_view path) : file_(nullptr, &std::fclose) {
   const std::string native = platformPath(path);
-  file_.reset(std::fopen(native.c_str(), "rb"));
-  if (!file_) {
-    const int reason = errno;
-    throw ResourceError("cannot read " + printable(native) + ": " + std::strerror(reason));
+  try {
+    file_ = openRegularFile(native);
+  } catch (const WholeFileError& e) {
+    throw ResourceError("cannot read " + printable(native) + ": " + e.what());
   }
 }
 

@@ -15,7 +15,8 @@ std::string platformPath(std::string_view path);
 
 class TextStream {
  public:
-  // Opens a file for reading raw bytes; throws ResourceError naming it when it cannot be opened.
+  // Opens a regular file for reading raw bytes; throws ResourceError naming it when it cannot be
+  // opened or is no regular file (a pipe would wait for a writer, a device never end).
   explicit TextStream(std::string_view path);
   // Reads bytes held in memory instead, which must outlive the stream.
   struct InMemory {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +17,12 @@ class WholeFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+using FilePointer = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The regular file at `path` (links to one count), opened for reading bytes. A pipe, a device or
+// a folder is refused without waiting for it, with "not a regular file".
+FilePointer openRegularFile(const std::string& path);
 
 // The bytes of the regular file at `path` (links to one count), at most `maxBytes` of them.
 std::string readWholeFile(const std::string& path, std::size_t maxBytes);

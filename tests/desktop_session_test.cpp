@@ -1,8 +1,8 @@
 // The desktop game around its App, in a real window on SDL's dummy video driver: the help card
 // over the title screen and a game changes no frame, key count or random draw of the game; it
 // opens by itself on the very first start only; R on it switches reduced flashing, which is
-// remembered; F12 saves the frame as a PNG; the window's title says what it should, and in
-// fullscreen the title screen says "F1: Hilfe" itself.
+// remembered; F12 saves the frame as a PNG (one for the presses of a frame); the window's title
+// says what it should, and in fullscreen the title screen says "F1: Hilfe" itself.
 #include "main/desktop_session.h"
 
 #include <gmock/gmock.h>
@@ -280,6 +280,22 @@ TEST_F(DesktopSessionTest, F12SavesTheFrameAsAPngAndTheTitleSaysWhere) {
   for (const std::string& title : played.titles) {
     said = said || title.find("Bild gespeichert: " + (home.path() / "pictures").string()) !=
                        std::string::npos;
+  }
+  EXPECT_TRUE(said);
+}
+
+// Presses that come within one frame take one picture, of that frame; the title says so.
+TEST_F(DesktopSessionTest, F12PressedThriceInOneFrameSavesOnePictureAndSaysSo) {
+  helpSeenBefore();
+  const Played played = play(session({{8, [] {
+                                         for (int press = 0; press < 3; ++press) {
+                                           tap(SDL_SCANCODE_F12);
+                                         }
+                                       }}}));
+  ASSERT_EQ(test::filesIn(home.path() / "pictures").size(), 1u);
+  bool said = false;
+  for (const std::string& title : played.titles) {
+    said = said || title.find("(3 x F12, ein Bild je Frame)") != std::string::npos;
   }
   EXPECT_TRUE(said);
 }

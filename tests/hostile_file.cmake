@@ -2,10 +2,12 @@
 # checks that it is refused with the expected status and one line naming what was wrong: files
 # that are not regular files, far too large, or that ask for more than the game ever records.
 # Called as: cmake -DPROGRAM=... -DKIND=... -DWORK=... -DSTATUS=... -DEXPECT=... [-DDATA=...]
-#   -DROLE=play|record|sound -P hostile_file.cmake
+#   -DROLE=play|record|sound|silent_sound|keys|map|trace -P hostile_file.cmake
 # KIND says what the file is: spaces (20 MB of blanks, one line), ticks (a real header and 2.5
 # million tick lines), crowd (a new game of a million villagers), fifo, dev_zero (a link to
-# /dev/zero), huge_sound (a 2 MB sound file).
+# /dev/zero), huge_sound (a 2 MB sound file), or wave_ and a kind of tests/hostile_wave.py (a
+# sound file that lies about itself). ROLE silent_sound is sound on a machine without a sound
+# device: the same files are refused the same way.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(hostile "${WORK}/hostile")
@@ -28,16 +30,31 @@ elseif(KIND STREQUAL "dev_zero")
   file(CREATE_LINK /dev/zero "${hostile}" SYMBOLIC)
 elseif(KIND STREQUAL "huge_sound")
   execute_process(COMMAND sh -c "head -c 2000000 /dev/zero > '${hostile}'")
+elseif(KIND MATCHES "^wave_(.*)$")
+  execute_process(COMMAND python3 "${CMAKE_CURRENT_LIST_DIR}/hostile_wave.py" "${CMAKE_MATCH_1}"
+                          "${hostile}" RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "hostile_wave.py ${CMAKE_MATCH_1} failed")
+  endif()
 else()
   message(FATAL_ERROR "unknown KIND ${KIND}")
 endif()
 
 set(environment SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+if(ROLE STREQUAL "silent_sound")
+  set(environment SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver)
+endif()
 if(ROLE STREQUAL "play")
   set(arguments --play "${hostile}")
+elseif(ROLE STREQUAL "keys")
+  set(arguments --map "${DATA}/map.txt" --ticks 10 --keys "${hostile}")
+elseif(ROLE STREQUAL "map")
+  set(arguments --map "${hostile}" --ticks 10)
+elseif(ROLE STREQUAL "trace")
+  set(arguments --map "${DATA}/map.txt" --ticks 10 --trace "${hostile}")
 elseif(ROLE STREQUAL "record")
   set(arguments --record "${hostile}")
-elseif(ROLE STREQUAL "sound")
+elseif(ROLE MATCHES "sound$")
   # A copy of the data folder with the hostile file in place of one sound effect.
   file(COPY "${DATA}/" DESTINATION "${WORK}/data")
   file(REMOVE "${WORK}/data/sfx/cure.wav")

@@ -139,26 +139,101 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadStopsNothingAndIsKeptAsideBeforeT
     fs::path kept = file();
     kept += c.keptAs;
     EXPECT_EQ(test::readFile(kept), c.bytes) << "kept aside, not lost";
+    EXPECT_EQ(told.size(), 1u) << "one fault, one line";
+    EXPECT_THAT(told[0], HasSubstr("kept aside as settings.txt" + std::string(c.keptAs)));
     EXPECT_EQ(store().settings(), changed);
   }
 }
 
-// A write that fails halfway (here: its temporary file cannot be made) leaves the old file whole
-// and says why.
+// Each damaged file of a series is kept, numbered as screenshots are, never one over another.
+TEST_F(SettingsStoreTest, AnEarlierDamagedFileIsKeptBesideTheNextOne) {
+  const std::string damage[] = {"first damage\n", "second damage\n", "third damage\n"};
+  for (const std::string& bytes : damage) {
+    dir.write("zwackel/settings.txt", bytes);
+    SettingsStore settings = store();
+    settings.save(chosen());
+  }
+  EXPECT_EQ(test::readFile(dir.path() / "zwackel/settings.txt.damaged"), damage[0]);
+  EXPECT_EQ(test::readFile(dir.path() / "zwackel/settings.txt.damaged-2"), damage[1]);
+  EXPECT_EQ(test::readFile(dir.path() / "zwackel/settings.txt.damaged-3"), damage[2]);
+  EXPECT_EQ(store().settings(), chosen());
+}
+
+// Where another copy of the game has written a whole file since this one read the damaged one,
+// that file is not taken for the damaged one: it is simply replaced, the last write standing.
+TEST_F(SettingsStoreTest, AFileAnotherCopyWroteMeanwhileIsNotKeptAsDamaged) {
+  dir.write("zwackel/settings.txt", "damage\n");
+  SettingsStore first = store(), second = store();
+  first.save(chosen());
+  PlayerSettings other;
+  other.fullscreen = true;
+  second.save(other);
+  EXPECT_EQ(test::readFile(dir.path() / "zwackel/settings.txt.damaged"), "damage\n");
+  EXPECT_FALSE(fs::exists(dir.path() / "zwackel/settings.txt.damaged-2"));
+  EXPECT_EQ(store().settings(), other);
+}
+
+// Links in the settings folder: one the player made to a file kept elsewhere is written
+// through, and stays; one planted where the game used to write its temporary file is never
+// followed; one to nothing is kept aside like a damaged file.
+TEST_F(SettingsStoreTest, LinksAreWrittenThroughOnlyToThePlayersOwnFile) {
+  const struct {
+    const char* name;
+    const char* link;  // in the settings folder
+    const char* to;    // in the test's folder; "" for a link to nothing
+    bool settingsIsTheLink;
+  } cases[] = {
+      {"settings kept with other dotfiles", "settings.txt", "dotfiles/settings.txt", true},
+      {"a link planted as the old temporary file", "settings.txt.new", "precious", false},
+      {"a hidden link planted beside it", ".settings.txt.new", "precious", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path() / "zwackel");
+    fs::remove_all(dir.path() / "dotfiles");
+    fs::create_directories(dir.path() / "zwackel");
+    const fs::path target = dir.path() / c.to;
+    dir.write(c.to, c.settingsIsTheLink ? formatSettings(PlayerSettings{}) : "precious\n");
+    fs::create_symlink(target, dir.path() / "zwackel" / c.link);
+    told.clear();
+    store().save(chosen());
+    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_EQ(store().settings(), chosen());
+    if (c.settingsIsTheLink) {
+      EXPECT_TRUE(fs::is_symlink(file())) << "the link stays";
+      EXPECT_EQ(parseSettings(test::readFile(target)).settings, chosen());
+    } else {
+      EXPECT_EQ(test::readFile(target), "precious\n") << "never written through";
+      EXPECT_FALSE(fs::is_symlink(file()));
+    }
+  }
+  fs::remove_all(dir.path() / "zwackel");
+  fs::create_directories(dir.path() / "zwackel");
+  fs::create_symlink(dir.path() / "nothing", file());
+  SettingsStore dangling = store();
+  dangling.save(chosen());
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "zwackel/settings.txt.damaged"));
+  EXPECT_EQ(store().settings(), chosen());
+}
+
+// A write that fails halfway (here: a limit on the size of files, as a full disk would) leaves
+// the old file whole, no temporary file behind, and says why.
 TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   SettingsStore settings = store();
   settings.save(chosen());
   const std::string before = test::readFile(file());
-  fs::create_directories(dir.path() / "zwackel" / "settings.txt.new");
-  settings.save(PlayerSettings{});
-  settings.save(PlayerSettings{});  // asked again after the next frame: told once only
+  {
+    const test::FileSizeLimit limit(16);
+    settings.save(PlayerSettings{});
+    settings.save(PlayerSettings{});  // asked again after the next frame: told once only
+  }
   EXPECT_EQ(test::readFile(file()), before);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_THAT(told[0], HasSubstr("cannot write the settings file"));
-  EXPECT_THAT(told[0], HasSubstr("Is a directory"));
+  EXPECT_THAT(told[0], HasSubstr("File too large"));
+  EXPECT_EQ(test::filesIn(dir.path() / "zwackel"), std::vector<std::string>{"settings.txt"});
   EXPECT_EQ(store().settings(), chosen());
   // Another change is tried again, and written once the place is fit for it.
-  fs::remove(dir.path() / "zwackel" / "settings.txt.new");
   PlayerSettings other;
   other.fullscreen = true;
   settings.save(other);

@@ -293,6 +293,8 @@ TEST(RecordingTest, DamagedFilesAreRefusedAtTheLineOfTheDamage) {
        joined({goodLines[0], goodLines[1], goodLines[2], "resume 0000000000000000"}),
        "f:4: resume without a game to resume"},
       {"text after the end", good + "D 0000\n", "f:13: text after the end line"},
+      // Not a line the killed game was writing: nothing comes after the end line.
+      {"unfinished text after the end", good + "/", "f:13: text after the end line"},
       {"a blank line", with(8, ""), "f:8: cannot read this line"},
       {"an end without fingerprint", with(12, "end ticks=3"), "f:12: expected 'end ticks=N"},
       // 2^64 + 3: a count that wrapped around to the 3 ticks held would pass.

@@ -6,7 +6,7 @@
 #                             and the npm packages of tests/web (puppeteer-core, no browser of its own)
 #   tools/setup.sh windows    those, plus the Windows build's and its tests': Debian's mingw-w64
 #                             cross compiler, icoutils for the icon, nsis for the installer,
-#                             wine64, Xvfb, xdotool and xwd
+#                             wine64, xdotool and xwd
 #   tools/setup.sh --have web|windows
 #                             exits 0 when all of that build's own tools are there, installs nothing
 set -euo pipefail
@@ -22,13 +22,15 @@ test_packages=("${game_packages[@]}"
                # plain desktop (File::MimeInfo's mimetype) do
                shared-mime-info xdg-utils libglib2.0-bin libfile-mimeinfo-perl
                # the fuzz targets: clang and libFuzzer's runtime
-               clang-14 libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev
+               # a fatal error's message box on a virtual X server, and the fonts the box needs
+               xvfb xfonts-base)
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
 # The libraries for Windows are built from Debian's source packages (tools/windows/build_deps.sh,
-# with dpkg-dev's dpkg-source); wine runs the programs, on Xvfb, typed at by xdotool and
-# photographed by xwd (x11-apps); nsis makes the installer.
-windows_packages=(g++-mingw-w64-x86-64 icoutils wine64 xvfb xdotool x11-apps nsis)
+# with dpkg-dev's dpkg-source); wine runs the programs on Xvfb (in the test list), typed at by
+# xdotool and photographed by xwd (x11-apps); nsis makes the installer.
+windows_packages=(g++-mingw-w64-x86-64 icoutils wine64 xdotool x11-apps nsis)
 npm_folder=tests/web
 npm_stamp=$npm_folder/node_modules/.installed-lock.json
 

@@ -80,6 +80,11 @@ void MixerSound::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChun
 MixerSound::MixerSound(const std::vector<SampleFile>& files)
     : channelSample_(std::size_t(kChannels), files.size()) {
   Mix_AllocateChannels(kChannels);
+  // SDL's strictest reading of a WAV file, as readSamples checked it: the header's sizes as they
+  // are, nothing cut, nothing missing.
+  SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force");
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+  SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "strict");
   for (const SampleFile& file : files) {
     SDL_RWops* bytes = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
     Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(bytes, 1) : nullptr;

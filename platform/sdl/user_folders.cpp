@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "platform/whole_file.h"
 
 namespace zw {
 
@@ -14,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFolderName = "zwackel";
+// The desktop writes a few hundred bytes; far more is no list of folders.
+constexpr std::size_t kMaxUserDirsBytes = std::size_t{64} << 10;
 
 // An environment variable that holds an absolute path; XDG ignores relative ones.
 std::optional<fs::path> absoluteFrom(const char* variable) {
@@ -33,8 +37,16 @@ std::optional<fs::path> home() {
 #ifndef _WIN32
 // XDG_PICTURES_DIR="$HOME/Bilder" in user-dirs.dirs, as the desktop sets it for the player's
 // language.
+// Read as every file the game is handed: a regular file of a size the desktop's own list can
+// have, or not at all (a pipe would hang the start, a link to a device fill the memory).
 std::optional<fs::path> picturesOfUserDirs(const fs::path& configHome, const fs::path& homeFolder) {
-  std::ifstream list(configHome / "user-dirs.dirs");
+  std::string text;
+  try {
+    text = readWholeFile((configHome / "user-dirs.dirs").string(), kMaxUserDirsBytes);
+  } catch (const WholeFileError&) {
+    return std::nullopt;
+  }
+  std::istringstream list(text);
   const std::string key = "XDG_PICTURES_DIR=\"";
   for (std::string line; std::getline(list, line);) {
     if (line.rfind(key, 0) != 0 || line.back() != '"') continue;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/enlarged_cell.h"
-#include "platform/fatal_error.h"
 #include "platform/image.h"
 #include "platform/resource_error.h"
 #include "platform/screen_fit.h"
@@ -340,14 +339,6 @@ void Window::SystemClock::idleUntil(std::int32_t due) {
                                               static_cast<std::uint32_t>(milliSecs()));
   if (wait <= 0) return;
   SDL_Delay(wait > std::int32_t(kTickSpacing) + 1 ? 1 : std::uint32_t(wait));
-}
-
-// A message box when a display exists; always standard error.
-void reportFatal(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
-  // SDL can show the box before its video is started (the data is looked for before the window
-  // opens); without a display it gives up quietly.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zwackel", message.c_str(), nullptr);
 }
 
 }  // namespace zw

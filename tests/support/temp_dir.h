@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zw::test {
 
@@ -51,6 +52,23 @@ class ScopedVariable {
  private:
   std::string name_;
   std::optional<std::string> previous_;
+};
+
+// The names in a folder, hidden ones too, sorted.
+std::vector<std::string> filesIn(const std::filesystem::path& folder);
+
+// Limits the size of every file the process writes, as a full disk would stop them, for as long
+// as it lives; a write past it fails with "File too large" instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long previous_;
+  void (*previousHandler_)(int);
 };
 
 }  // namespace zw::test

@@ -5,6 +5,8 @@
 
 #include "game/app.h"
 #include "game/title_screen.h"
+#include "platform/png_writer.h"
+#include "platform/printable.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "rules/game.h"
 #include "tools/trace_format/input_error.h"
@@ -26,7 +28,11 @@ bool Screenshots::wantsTick(std::uint64_t tick) const {
 Canvas& Screenshots::canvas() { return target_->canvas(); }
 
 void Screenshots::save(const Shot& shot) {
-  if (!target_->savePng(shot.path.c_str())) throw InputError("cannot write picture " + shot.path);
+  try {
+    writePng(shot.path, target_->canvas().readPixels(), Game::screenWidth, Game::screenHeight);
+  } catch (const PngWriteError& e) {
+    throw InputError("cannot write picture " + printable(shot.path) + ": " + e.what());
+  }
 }
 
 void Screenshots::saveTick(std::uint64_t tick) {

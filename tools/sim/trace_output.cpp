@@ -1,5 +1,5 @@
-// A regular file is written beside its destination and renamed over it; anything else
-// (standard output, a device, a pipe) gets an anonymous spool file copied out at the end.
+// A regular file is written beside its destination and renamed over it; standard output gets an
+// anonymous spool file copied out at the end. Nothing else is written to.
 #include "tools/sim/trace_output.h"
 
 #include <fcntl.h>
@@ -34,10 +34,12 @@ TraceOutput::TraceOutput(const std::string& destination) : destination_(destinat
   if (exists && S_ISDIR(info.st_mode)) {
     throw InputError("cannot write trace " + printable(destination) + ": it is a directory");
   }
-  if (toStdout || (exists && !S_ISREG(info.st_mode))) {
-    if (exists && ::access(destination.c_str(), W_OK) != 0) {
-      throw failure("cannot write trace", destination);
-    }
+  // A pipe would hold the run until someone reads it, a device swallow the trace: the game's
+  // rule for files it writes.
+  if (exists && !S_ISREG(info.st_mode)) {
+    throw InputError("cannot write trace " + printable(destination) + ": not a regular file");
+  }
+  if (toStdout) {
     spool_ = std::tmpfile();
     if (!spool_) throw failure("cannot create a temporary file for trace", destination);
   } else {
@@ -85,16 +87,6 @@ void TraceOutput::copySpoolTo(std::FILE* target, const std::string& name) {
 void TraceOutput::commit() {
   if (destination_ == "-") {
     copySpoolTo(stdout, "to standard output");
-  } else if (temporaryPath_.empty()) {
-    std::FILE* target = std::fopen(destination_.c_str(), "wb");
-    if (!target) throw failure("cannot write trace", destination_);
-    try {
-      copySpoolTo(target, destination_);
-    } catch (...) {
-      std::fclose(target);
-      throw;
-    }
-    if (std::fclose(target) != 0) throw failure("cannot write trace", destination_);
   } else {
     int closed = std::fclose(spool_);
     spool_ = nullptr;

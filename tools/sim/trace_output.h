@@ -10,7 +10,7 @@ namespace zw::sim {
 class TraceOutput {
  public:
   // `destination` is a file name or "-" for standard output. Throws InputError when the
-  // destination cannot be written.
+  // destination cannot be written or is something other than a regular file (a pipe, a device).
   explicit TraceOutput(const std::string& destination);
   ~TraceOutput();
   TraceOutput(const TraceOutput&) = delete;
@@ -27,7 +27,7 @@ class TraceOutput {
   std::string destination_;
   std::FILE* spool_ = nullptr;
   // A temporary file beside the destination, renamed over it at the end; empty when the trace
-  // is spooled to an anonymous file and copied instead (standard output, devices, pipes).
+  // is spooled to an anonymous file and copied to standard output instead.
   std::string temporaryPath_;
   bool committed_ = false;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/printable.h"
+#include "platform/whole_file.h"
 #include "tools/trace_format/input_error.h"
 
 namespace zw::sim {
@@ -111,10 +112,10 @@ KeyScript parseKeyScript(std::string text, const std::string& name) {
 KeyScript loadKeyScript(const std::string& path) {
   KeyScript script;
   script.name_ = printable(path);
-  script.file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!script.file_) {
-    const int reason = errno;
-    throw InputError("cannot read key script " + script.name_ + ": " + std::strerror(reason));
+  try {
+    script.file_ = openRegularFile(path);
+  } catch (const WholeFileError& e) {
+    throw InputError("cannot read key script " + script.name_ + ": " + e.what());
   }
   script.atEnd_ = script.nothingLeft();
   return script;
