@@ -18,7 +18,10 @@ test_packages=("${game_packages[@]}"
                # checking the install and the Debian package
                desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
                # the fuzz targets: clang and libFuzzer's runtime
-               clang-14 libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev
+               # the game's frames in a window on a virtual X server, through SDL's software
+               # renderer and through OpenGL (Mesa's llvmpipe)
+               xvfb libgl1-mesa-dri)
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
 # The libraries for Windows are built from Debian's source packages (tools/windows/build_deps.sh,

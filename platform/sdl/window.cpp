@@ -120,8 +120,9 @@ Window::Window(const WindowOptions& options) {
   window_.reset(SDL_CreateWindow("Zwackel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                  height, flags));
   if (!window_) throw ResourceError(std::string("cannot open a window (") + SDL_GetError() + ")");
-  // Game frames are presented the moment they are ready; only the title screen waits for the
-  // display (Screen::presentAtRefresh).
+  // Without waiting for the vertical blank, once and for all: game frames are presented the
+  // moment they are ready, and the title screen is paced by the refresh interval
+  // (Screen::presentAtRefresh).
   renderer_ = makeRenderer(window_.get());
   if (!renderer_) {
     throw ResourceError(std::string("cannot draw into the window (") + SDL_GetError() + ")");
@@ -187,7 +188,7 @@ std::vector<WindowCommand> Window::takeCommands() {
 
 void Window::showCard(const std::vector<std::uint8_t>& rgba) {
   cardShown_ = !rgba.empty();
-  screen_->setOverlay(rgba);
+  screen_->setLayer(Layer::Card, rgba);
   // Presses go to the card: Escape closes it, and nothing reaches the game's key state. Keys
   // already held still let go when released.
   controls_.interceptPresses(cardShown_ ? std::function<bool(Key)>([this](Key key) {
@@ -200,14 +201,27 @@ void Window::showCard(const std::vector<std::uint8_t>& rgba) {
 void Window::setTitleHint(std::vector<std::uint8_t> rgba) {
   titleHint_ = std::move(rgba);
   titleHintShown_ = false;
-  screen_->setHint({});
+  screen_->setLayer(Layer::Hint, {});
 }
 
 void Window::showTitleHint(bool wanted) {
   const bool shown = wanted && fullscreen() && !titleHint_.empty();
   if (shown == titleHintShown_) return;
   titleHintShown_ = shown;
-  screen_->setHint(shown ? titleHint_ : std::vector<std::uint8_t>{});
+  screen_->setLayer(Layer::Hint, shown ? titleHint_ : std::vector<std::uint8_t>{});
+}
+
+void Window::setNotice(std::vector<std::uint8_t> rgba) {
+  notice_ = std::move(rgba);
+  noticeShown_ = false;
+  screen_->setLayer(Layer::Notice, {});
+}
+
+void Window::showNotice(bool wanted) {
+  const bool shown = wanted && fullscreen() && !notice_.empty();
+  if (shown == noticeShown_) return;
+  noticeShown_ = shown;
+  screen_->setLayer(Layer::Notice, shown ? notice_ : std::vector<std::uint8_t>{});
 }
 
 void Window::keyEvent(const SDL_Event& event) {
@@ -300,6 +314,11 @@ void Window::takeEvents() {
         break;
       case SDL_WINDOWEVENT:
         windowEvent(event);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // Direct3D 9 does this when the window changes size or the display was lost, for one.
+        screen_->texturesLost();
         break;
       default:
         // Gamepads take theirs; requests to quit (SDL_QUIT) are ignored like the close button.
