@@ -38,6 +38,13 @@ std::vector<std::uint8_t> hintPicture() {
   return hint.canvas().readPixels();
 }
 
+// Where a screenshot went, drawn like the hint, for fullscreen.
+std::vector<std::uint8_t> savedNotice(const std::string& where) {
+  OffscreenTarget notice(Game::screenWidth, Game::screenHeight);
+  drawNotice(notice.canvas(), "Bild gespeichert:", where);
+  return notice.canvas().readPixels();
+}
+
 // Zwackel-2026-12-14-19-05-03.png, or with -2, -3, ... when that exists: never one overwritten.
 fs::path freeScreenshotName(const fs::path& folder) {
   const std::time_t now = std::time(nullptr);
@@ -182,6 +189,7 @@ void DesktopSession::saveScreenshot() {
     writePng(file, window_.screen().canvas().readPixels(), Game::screenWidth, Game::screenHeight);
     savedTo_ = file.string();
     savedAt_ = SDL_GetTicks64();
+    window_.setNotice(savedNotice(printable(savedTo_)));
   } catch (const PngWriteError& e) {
     tell("cannot save a screenshot as " + printable(file.string()) + ": " + e.what());
   }
@@ -191,7 +199,8 @@ void DesktopSession::saveScreenshot() {
 // updated for other characters while the program runs in the C locale, as it does.
 void DesktopSession::updateTitle() {
   std::string title = "Zwackel";
-  if (!savedTo_.empty() && SDL_GetTicks64() - savedAt_ < kSavedNoticeMs) {
+  const bool justSaved = !savedTo_.empty() && SDL_GetTicks64() - savedAt_ < kSavedNoticeMs;
+  if (justSaved) {
     title += " - Bild gespeichert: " + savedTo_;
   } else if (window_.cardShown()) {
     title += " - Hilfe (F1 oder Escape schliesst sie)";
@@ -203,8 +212,10 @@ void DesktopSession::updateTitle() {
     window_.setTitle(title);
     title_ = title;
   }
-  // In fullscreen, where the title cannot be seen, the title screen says it itself.
+  // In fullscreen, where the title cannot be seen, the title screen says it itself, and so does a
+  // screenshot that was just saved.
   window_.showTitleHint(app_.scene() == Scene::Title && !window_.cardShown());
+  window_.showNotice(justSaved);
 }
 
 }  // namespace zw
