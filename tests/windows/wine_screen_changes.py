@@ -3,7 +3,8 @@
 # itself) with the renderer Windows gives it, watched through screenshots every 100 ms for 3 s
 # after each change of screen: closing the card with Escape, Enter (a game), Escape (the title
 # screen), Space (the game again) and Escape. No screenshot may be all black, and from 200 ms
-# after the key on none may the screen before still show.
+# after the key on none may the screen before still show. The settings file the game then
+# writes (the card was seen) has Windows' line ends.
 #   wine_screen_changes.py WINE_RUN GAME OUT_DIR
 # WINE_RUN runs a Windows program under the build's wine prefix; the screenshots of a failed
 # change go to OUT_DIR.
@@ -78,14 +79,30 @@ def watch_change(screen, key, before, after, out_dir):
           f'black, {after} from {next(t for t, s in zip(shots, seen) if s.endswith(after))[0]:.2f} s')
 
 
+def settings_files():
+    """Where each user of the wine prefix keeps the game's settings."""
+    users = os.path.join(os.environ['ZW_WINEPREFIX'], 'drive_c', 'users')
+    return [os.path.join(users, user, 'AppData', 'Roaming', 'Zwackel', 'Zwackel', 'settings.txt')
+            for user in os.listdir(users)]
+
+
 def first_day():
     """No settings in the prefix, as on a player's first start: the help card opens by itself."""
-    users = os.path.join(os.environ['ZW_WINEPREFIX'], 'drive_c', 'users')
-    for user in os.listdir(users):
-        settings = os.path.join(users, user, 'AppData', 'Roaming', 'Zwackel', 'Zwackel',
-                                'settings.txt')
+    for settings in settings_files():
         if os.path.exists(settings):
             os.remove(settings)
+
+
+def check_line_ends():
+    written = [path for path in settings_files() if os.path.exists(path)]
+    if not written:
+        raise check.Failure('the game wrote no settings file')
+    with open(written[0], 'rb') as settings:
+        text = settings.read()
+    lines = text.split(b'\n')
+    if lines[-1] != b'' or not all(line.endswith(b'\r') for line in lines[:-1]):
+        raise check.Failure(f'settings.txt without Windows line ends: {text!r}')
+    print(f'settings.txt: {len(lines) - 1} lines, each ended by CR LF')
 
 
 def screen_changes(wine_run, game, out_dir):
@@ -114,6 +131,7 @@ def screen_changes(wine_run, game, out_dir):
                 process.communicate()
     if process.returncode != 0:
         raise check.Failure(f'the game ended with status {process.returncode}: {errors}')
+    check_line_ends()
 
 
 def main():
