@@ -24,7 +24,7 @@ SETTLED_SECONDS = 0.2
 CARD_EDGE = (90, 90, 100)  # the help card's panel, lighter along its edge
 
 
-def close(colour, want, tolerance=check.TOLERANCE):
+def close(colour, want, tolerance=2):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, want))
 
 
