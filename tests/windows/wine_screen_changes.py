@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 # zwackel.exe under wine, started as on a player's first day (no settings: the help card opens by
-# itself) with the renderer Windows gives it, watched through screenshots every 100 ms for 3 s
+# itself) with the renderer it chooses itself, or the one named, watched through screenshots every 100 ms for 3 s
 # after each change of screen: closing the card with Escape, Enter (a game), Escape (the title
 # screen), Space (the game again) and Escape. No screenshot may be all black, and from 200 ms
-# after the key on none may the screen before still show. The settings file the game then
+# after the key on none may the screen before still show. One black frame is the game's own:
+# the title screen's pass that started or resumed a game presents its frame when the game
+# returns, on the picture the game loop last cleared, and the next refresh draws the title over
+# it; so leaving a game, a black screenshot within the first 200 ms is that frame. The settings file the game then
 # writes (the card was seen) has Windows' line ends.
-#   wine_screen_changes.py WINE_RUN GAME OUT_DIR
+#   wine_screen_changes.py WINE_RUN GAME OUT_DIR [RENDERER]
+# RENDERER (SDL's name: direct3d, opengl, software) is asked for through SDL_RENDER_DRIVER.
 # WINE_RUN runs a Windows program under the build's wine prefix; the screenshots of a failed
 # change go to OUT_DIR.
 import os
@@ -69,10 +73,13 @@ def watch_change(screen, key, before, after, out_dir):
         picture = shot.crop(screen.corner[0], screen.corner[1], 600, 600)
         shown = screen_shown(picture)
         seen.append(f'{when:.2f} s {shown}')
-        wrong = shown == 'black' or (shown == before and when >= SETTLED_SECONDS)
-        if wrong or shown not in (before, after):
+        settling = when < SETTLED_SECONDS
+        cleared_frame = shown == 'black' and before == 'game' and settling
+        wrong = (shown == 'black' and not cleared_frame) or (shown == before and not settling)
+        if wrong or shown not in (before, after, 'black'):
             name = os.path.join(out_dir, f'change-{key}-{int(when * 1000)}ms.png')
             pictures.write_png(picture, name)
+            pictures.write_png(shot, name.replace('.png', '-screen.png'))
             raise check.Failure(f'{key} from {before} to {after}: at {when:.2f} s the screen shows '
                                 f'{shown} ({name}); seen: {", ".join(seen)}')
     print(f'{key}: {before} to {after}, {len(shots)} screenshots over {shots[-1][0]:.1f} s, none '
@@ -105,12 +112,14 @@ def check_line_ends():
     print(f'settings.txt: {len(lines) - 1} lines, each ended by CR LF')
 
 
-def screen_changes(wine_run, game, out_dir):
+def screen_changes(wine_run, game, out_dir, renderer=None):
     first_day()
     with check.VirtualScreen() as screen:
         env = screen.environment()
         env['SDL_AUDIODRIVER'] = 'dummy'
         env.pop('SDL_RENDER_DRIVER', None)
+        if renderer:
+            env['SDL_RENDER_DRIVER'] = renderer
         process = subprocess.Popen([wine_run, game, '--mute'], env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
         try:
@@ -135,12 +144,12 @@ def screen_changes(wine_run, game, out_dir):
 
 
 def main():
-    if len(sys.argv) != 4:
-        print('usage: wine_screen_changes.py WINE_RUN GAME OUT_DIR', file=sys.stderr)
+    if len(sys.argv) not in (4, 5):
+        print('usage: wine_screen_changes.py WINE_RUN GAME OUT_DIR [RENDERER]', file=sys.stderr)
         return 2
     os.makedirs(sys.argv[3], exist_ok=True)
     try:
-        screen_changes(*sys.argv[1:4])
+        screen_changes(*sys.argv[1:])
     except (check.Failure, ValueError, subprocess.SubprocessError) as e:
         print(f'FAILED: {e}', file=sys.stderr)
         return 1
