@@ -4,12 +4,31 @@
 # and prints the share of one core each phase used (user + system time from /proc/PID/stat over
 # wall time). Not a test: the figures depend on the machine and on what else runs on it.
 #   bench/cpu_use.sh [GAME [SECONDS]]     (from the repository root; GAME defaults to build/zwackel)
+# A GAME ending in .exe runs under wine in the Windows build's prefix (build-windows/wine-run, made
+# by its tests; WINE_RUN names another). SDL_RENDER_DRIVER passes through, as to any run.
+# The game starts as a player who has seen the help card, so that it does not open by itself.
 # Needs: xvfb xdotool x11-utils imagemagick. XVFB_SCREEN (default 640x640x24) sets the virtual screen.
 set -euo pipefail
 game=${1:-build/zwackel}
 seconds=${2:-20}
 screen=${XVFB_SCREEN:-640x640x24}
-[ -x "$game" ] || { echo "cpu_use: $game not found; build first" >&2; exit 2; }
+[ -e "$game" ] || { echo "cpu_use: $game not found; build first" >&2; exit 2; }
+run=()
+settings_seen='zwackel-settings 1\nhelp-seen on\n'
+home=$(mktemp -d)
+if [[ $game == *.exe ]]; then
+  run=("${WINE_RUN:-build-windows/wine-run}")
+  prefix=$(sed -n "s/^export WINEPREFIX='\([^']*\)'.*/\1/p" "${run[0]}")
+  for roaming in "$prefix"/drive_c/users/*/AppData/Roaming; do
+    [ "${roaming#*/users/Public/}" = "$roaming" ] || continue
+    mkdir -p "$roaming/Zwackel/Zwackel"
+    printf "$settings_seen" >"$roaming/Zwackel/Zwackel/settings.txt"
+  done
+else
+  mkdir -p "$home/zwackel"
+  printf "$settings_seen" >"$home/zwackel/settings.txt"
+  export XDG_CONFIG_HOME=$home
+fi
 
 for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
 Xvfb :$n -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
@@ -17,16 +36,18 @@ xvfb=$!
 export DISPLAY=:$n
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$game" >/dev/null 2>&1 &
+# Wine starts the Windows program in the process it was started as.
+"${run[@]}" "$game" --mute >/dev/null 2>&1 &
 pid=$!
 stop() {
   if kill $pid 2>/dev/null; then sleep 0.3; fi
   kill -9 $pid 2>/dev/null || true
   kill $xvfb 2>/dev/null || true
+  rm -rf "$home"
 }
 trap stop EXIT
 window=""
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   window=$(xdotool search --pid $pid 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.1
 done
@@ -50,7 +71,7 @@ measure() {
     'BEGIN { printf "%-22s %5.1f %% of one core\n", l, 100 * t / hz / (ms / 1000) }'
 }
 
-echo "cpu_use: $game, $seconds s per phase, Xvfb $screen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "cpu_use: $game (renderer ${SDL_RENDER_DRIVER:-default}), $seconds s per phase, Xvfb $screen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 measure "title screen"
 # Held for a moment, as a finger would: the game asks whether Enter is held, and a press and release
 # sent at once may both be read before it asks (older builds then missed it).

@@ -134,7 +134,8 @@ GameOptions parseCommandLine(const std::vector<std::string>& args) {
   return options;
 }
 
-std::string usageText() {
+std::string usageText(SystemStyle style) {
+  const bool windows = style == SystemStyle::Windows;
   auto leftColumn = [](const Option& option) {
     std::string left(option.name);
     if (!option.valueName.empty()) {
@@ -145,29 +146,37 @@ std::string usageText() {
   };
   std::size_t width = 0;
   for (const Option& option : kOptions) width = std::max(width, leftColumn(option).size());
-  std::string text =
-      "Usage: zwackel [OPTION]... [FILE]\n"
-      "A day-and-night action game: gather diamonds, beware the Quopplers.\n"
-      "A FILE named alone is a recording to watch, as with --play FILE.\n\nOptions:\n";
+  std::string text = std::string("Usage: ") + (windows ? "zwackel.exe" : "zwackel") +
+                     " [OPTION]... [FILE]\n"
+                     "A day-and-night action game: gather diamonds, beware the Quopplers.\n"
+                     "A FILE named alone is a recording to watch, as with --play FILE.\n\n"
+                     "Options:\n";
   for (const Option& option : kOptions) {
     std::string left = leftColumn(option);
     text +=
         "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.help) + "\n";
   }
-#ifdef _WIN32
-  const std::string settingsPlace = "in %APPDATA%\\Zwackel\\Zwackel";
-#else
-  const std::string settingsPlace = "in ~/.config/zwackel (or $XDG_CONFIG_HOME/zwackel)";
-#endif
+  const std::string settingsPlace =
+      windows ? "in %APPDATA%\\Zwackel\\Zwackel" : "in ~/.config/zwackel (or $XDG_CONFIG_HOME/zwackel)";
+  const char* const data = windows ? "res\\" : "res/";
+  const char* const shared = windows ? "..\\share\\zwackel" : "../share/zwackel";
   text += "\nThe game remembers the sound, fullscreen, the window's size and steady colours\n"
           "in settings.txt " + settingsPlace + "; the\n"
           "options above win for one run. Without --scale or a remembered size the window\n"
           "opens at the largest N that fits the desktop. In the game F1 shows the controls.\n"
           "Without --data the game takes the first folder holding all three files of:\n"
-          "ZWACKEL_DATA, res/ in the working directory, res/ next to the program,\n"
-          "../share/zwackel from the program's folder";
-  text += *kInstalledDataFolder ? std::string(", and\n  ") + kInstalledDataFolder + "\n" : ".\n";
+          "ZWACKEL_DATA, " + std::string(data) + " in the working directory, " + data +
+          " next to the program,\n" + shared + " from the program's folder";
+  // Only an installed Linux build has a folder of its own (the Windows build has no prefix).
+  text += *kInstalledDataFolder && !windows
+              ? std::string(", and\n  ") + kInstalledDataFolder + "\n"
+              : ".\n";
   return text;
+}
+
+std::string usageHint(SystemStyle style) {
+  return std::string(style == SystemStyle::Windows ? "zwackel.exe" : "zwackel") +
+         " --help lists the options.";
 }
 
 std::string versionText() { return std::string("zwackel ") + kVersion; }

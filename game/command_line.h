@@ -40,8 +40,22 @@ class UsageError : public std::runtime_error {
 // UsageError at the first argument it cannot follow.
 GameOptions parseCommandLine(const std::vector<std::string>& args);
 
-// What --help prints, and what follows the message of a usage error.
-std::string usageText();
+// How the usage text names the program, its folders and where the settings are kept.
+enum class SystemStyle {
+  Posix,    // zwackel, res/, ~/.config/zwackel
+  Windows,  // zwackel.exe, res\, %APPDATA%\Zwackel\Zwackel
+};
+#ifdef _WIN32
+inline constexpr SystemStyle kThisSystem = SystemStyle::Windows;
+#else
+inline constexpr SystemStyle kThisSystem = SystemStyle::Posix;
+#endif
+
+// What --help prints, and what follows the message of a usage error: as this system writes
+// names, or as `style` says.
+std::string usageText(SystemStyle style = kThisSystem);
+// What a message box says after a usage error, where the whole usage text would not fit.
+std::string usageHint(SystemStyle style = kThisSystem);
 
 // What --version prints: "zwackel" and the project's version.
 std::string versionText();

@@ -1,7 +1,10 @@
-// The help card's text and layout, and the hint that tells how to open it.
+// The help card's text and layout, the hint that tells how to open it, and the notices laid over
+// the picture where the window's title cannot be seen.
 #include "game/help_card.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "rules/hud.h"
@@ -95,6 +98,29 @@ void drawHelpHint(Canvas& canvas) {
   drawPanel(canvas, left, top, width, height);
   canvas.setColor(kSteadyColour.red, kSteadyColour.green, kSteadyColour.blue);
   canvas.drawText(hint, left + kMargin, top + kMargin);
+}
+
+void drawNotice(Canvas& canvas, std::string_view heading, std::string_view text) {
+  constexpr float kGlyph = 8, kGlyphHeight = 16, kMargin = 6, kEdge = 8;
+  constexpr std::size_t kPerLine = std::size_t((kPictureSide - 2 * kEdge - 2 * kMargin) / kGlyph);
+  std::vector<std::string_view> lines{heading.substr(0, kPerLine)};
+  for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(lines.back().size())) {
+    lines.push_back(rest.substr(0, kPerLine));
+  }
+  std::size_t longest = 0;
+  for (std::string_view line : lines) longest = std::max(longest, line.size());
+  const float width = float(longest) * kGlyph + 2 * kMargin;
+  const float height = float(lines.size()) * kGlyphHeight + 2 * kMargin;
+  // Along the bottom from the left, clear of the time bar and the counters at the top.
+  const float left = kEdge, top = kPictureSide - height - kEdge;
+  canvas.setScale(1, 1);
+  drawPanel(canvas, left, top, width, height);
+  canvas.setColor(kSteadyColour.red, kSteadyColour.green, kSteadyColour.blue);
+  canvas.drawText(lines[0], left + kMargin, top + kMargin);
+  canvas.setColor(170, 170, 170);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    canvas.drawText(lines[i], left + kMargin, top + kMargin + float(i) * kGlyphHeight);
+  }
 }
 
 }  // namespace zw

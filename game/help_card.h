@@ -33,4 +33,9 @@ void drawHelpCard(Canvas& canvas, bool steadyColours);
 // same, cannot be seen.
 void drawHelpHint(Canvas& canvas);
 
+// Draws `heading` and under it `text` (broken into lines that fit) on a panel in the bottom left
+// corner of a picture that is otherwise transparent, 600 x 600: what the window's title says
+// for a while ("Bild gespeichert:" and where), laid over the picture in fullscreen.
+void drawNotice(Canvas& canvas, std::string_view heading, std::string_view text);
+
 }  // namespace zw

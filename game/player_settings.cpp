@@ -103,17 +103,22 @@ SettingsReading parseSettings(std::string_view text) {
   return reading;
 }
 
-std::string formatSettings(const PlayerSettings& settings) {
-  std::string text = std::string(kMagic) + " " + std::to_string(kSettingsFormat) + "\n";
-  text += "# Written by Zwackel when you change a setting in the game.\n";
-  text += std::string("sound ") + onOff(settings.soundOn) + "\n";
-  text += std::string("fullscreen ") + onOff(settings.fullscreen) + "\n";
+std::string formatSettings(const PlayerSettings& settings, std::string_view lineEnd) {
+  std::string text;
+  const auto line = [&text, lineEnd](const std::string& content) {
+    text += content;
+    text += lineEnd;
+  };
+  line(std::string(kMagic) + " " + std::to_string(kSettingsFormat));
+  line("# Written by Zwackel when you change a setting in the game.");
+  line(std::string("sound ") + onOff(settings.soundOn));
+  line(std::string("fullscreen ") + onOff(settings.fullscreen));
   if (settings.windowWidth && settings.windowHeight) {
-    text += "window " + std::to_string(*settings.windowWidth) + "x" +
-            std::to_string(*settings.windowHeight) + "\n";
+    line("window " + std::to_string(*settings.windowWidth) + "x" +
+         std::to_string(*settings.windowHeight));
   }
-  text += std::string("steady-colours ") + onOff(settings.steadyColours) + "\n";
-  text += std::string("help-seen ") + onOff(settings.helpSeen) + "\n";
+  line(std::string("steady-colours ") + onOff(settings.steadyColours));
+  line(std::string("help-seen ") + onOff(settings.helpSeen));
   return text;
 }
 

@@ -41,7 +41,15 @@ struct SettingsReading {
 
 SettingsReading parseSettings(std::string_view text);
 
-// The file's text for `settings`.
-std::string formatSettings(const PlayerSettings& settings);
+// How this system ends a line of a text file: Windows' editors expect a carriage return too.
+#ifdef _WIN32
+inline constexpr std::string_view kSystemLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kSystemLineEnd = "\n";
+#endif
+
+// The file's text for `settings`, each line ended by `lineEnd`; either end is read back.
+std::string formatSettings(const PlayerSettings& settings,
+                           std::string_view lineEnd = kSystemLineEnd);
 
 }  // namespace zw

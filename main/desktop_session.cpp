@@ -40,6 +40,13 @@ std::vector<std::uint8_t> hintPicture() {
   return hint.canvas().readPixels();
 }
 
+// Where a screenshot went, drawn like the hint, for fullscreen.
+std::vector<std::uint8_t> savedNotice(const std::string& where) {
+  OffscreenTarget notice(Game::screenWidth, Game::screenHeight);
+  drawNotice(notice.canvas(), "Bild gespeichert:", where);
+  return notice.canvas().readPixels();
+}
+
 }  // namespace
 
 DesktopSession::DesktopSession(Window& window, App& app, SettingsStore& store,
@@ -171,6 +178,7 @@ void DesktopSession::saveScreenshot() {
     savedTo_ = file.string();
     if (presses > 1) savedTo_ += " (" + std::to_string(presses) + " x F12, ein Bild je Frame)";
     savedAt_ = SDL_GetTicks64();
+    window_.setNotice(savedNotice(printable(savedTo_)));
   } catch (const PngWriteError& e) {
     tell("cannot save a screenshot in " + printable(screenshotFolder_->string()) + ": " + e.what());
   }
@@ -180,7 +188,8 @@ void DesktopSession::saveScreenshot() {
 // updated for other characters while the program runs in the C locale, as it does.
 void DesktopSession::updateTitle() {
   std::string title = "Zwackel";
-  if (!savedTo_.empty() && SDL_GetTicks64() - savedAt_ < kSavedNoticeMs) {
+  const bool justSaved = !savedTo_.empty() && SDL_GetTicks64() - savedAt_ < kSavedNoticeMs;
+  if (justSaved) {
     title += " - Bild gespeichert: " + savedTo_;
   } else if (window_.cardShown()) {
     title += " - Hilfe (F1 oder Escape schliesst sie)";
@@ -192,8 +201,10 @@ void DesktopSession::updateTitle() {
     window_.setTitle(title);
     title_ = title;
   }
-  // In fullscreen, where the title cannot be seen, the title screen says it itself.
+  // In fullscreen, where the title cannot be seen, the title screen says it itself, and so does a
+  // screenshot that was just saved.
   window_.showTitleHint(app_.scene() == Scene::Title && !window_.cardShown());
+  window_.showNotice(justSaved);
 }
 
 }  // namespace zw

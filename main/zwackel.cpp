@@ -200,7 +200,13 @@ int main(int argc, char** argv) {
   try {
     options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "zwackel: %s\n%s", e.what(), usageText().c_str());
+    const std::string message = std::string("zwackel: ") + e.what();
+    // Started from a shortcut with a mistyped option, the player sees the box.
+    if (standardErrorLeadsNowhere()) {
+      zw::reportFatal(message + "\n\n" + usageHint());
+    } else {
+      std::fprintf(stderr, "%s\n%s", message.c_str(), usageText().c_str());
+    }
     return kExitUsage;
   }
   // Both answer without a display: nothing of SDL is started for them.

@@ -13,6 +13,7 @@ namespace zw {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(CommandLineTest, SetsWhatEachArgumentAsksFor) {
   const struct {
@@ -146,6 +147,30 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowNamingIt) {
     } catch (const UsageError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
+  }
+}
+
+// Each system's usage text names the program, the data folders and the settings' place as that
+// system writes them.
+TEST(CommandLineTest, TheUsageTextSpeaksOfTheSystemsOwnNames) {
+  const struct {
+    SystemStyle style;
+    std::vector<std::string> said, unsaid;
+  } cases[] = {
+      {SystemStyle::Posix,
+       {"Usage: zwackel [OPTION]...\n", "res/ in the working directory, res/ next to the program",
+        "\n../share/zwackel from the program's folder", "~/.config/zwackel"},
+       {"zwackel.exe", "res\\", "%APPDATA%"}},
+      {SystemStyle::Windows,
+       {"Usage: zwackel.exe [OPTION]...\n",
+        "res\\ in the working directory, res\\ next to the program",
+        "\n..\\share\\zwackel from the program's folder.\n", "%APPDATA%\\Zwackel\\Zwackel"},
+       {"res/", "../", "~/.config", "/usr"}},
+  };
+  for (const auto& c : cases) {
+    const std::string usage = usageText(c.style);
+    for (const std::string& text : c.said) EXPECT_THAT(usage, HasSubstr(text));
+    for (const std::string& text : c.unsaid) EXPECT_THAT(usage, Not(HasSubstr(text)));
   }
 }
 

@@ -2,7 +2,8 @@
 // over the title screen and a game changes no frame, key count or random draw of the game; it
 // opens by itself on the very first start only; R on it switches reduced flashing, which is
 // remembered; F12 saves the frame as a PNG (one for the presses of a frame); the window's title
-// says what it should, and in fullscreen the title screen says "F1: Hilfe" itself.
+// says what it should, and in fullscreen the title screen says "F1: Hilfe" itself and a notice
+// says where a screenshot went.
 #include "main/desktop_session.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,7 @@
 #include "platform/screen_fit.h"
 #include "platform/sdl/screen.h"
 #include "rules/game.h"
+#include "support/colour.h"
 #include "support/dummy_window.h"
 #include "support/temp_dir.h"
 #include "tools/trace_format/trace_state.h"
@@ -45,6 +47,8 @@ struct Played {
   // "F1: Hilfe" hint over it.
   std::vector<bool> onTitle;
   std::vector<bool> hinted;
+  // What the output showed in the bottom left corner, where a notice says where a screenshot went.
+  std::vector<std::uint32_t> corner;
   std::vector<std::string> titles;
 };
 
@@ -117,6 +121,7 @@ class DesktopSessionTest : public test::DummyWindowTest {
         played.frames.push_back(hashOf(window->screen().canvas().readPixels()));
         played.onTitle.push_back(*result == StepResult::TitleShown);
         played.hinted.push_back(hintOnOutput());
+        played.corner.push_back(shownAt(20, 589));
         if (auto action = atFrame.find(++frames); action != atFrame.end()) {
           afterTheCard = action->second;
         }
@@ -151,6 +156,14 @@ class DesktopSessionTest : public test::DummyWindowTest {
     const std::size_t at = (std::size_t(y) * 600 + std::size_t(x)) * 4;
     const bool darkShown = (shown >> 24) < 40 && ((shown >> 16) & 0xFF) < 40;
     return darkShown && picture[at] + picture[at + 1] + picture[at + 2] > 120;
+  }
+
+  // What the output shows where the picture's pixel (x, y) lands.
+  std::uint32_t shownAt(int x, int y) {
+    int width = 0, height = 0;
+    window->pixelSize(&width, &height);
+    const ScreenFit fit = fitScreen(width, height, 600, 600);
+    return window->screen().shownPixel(fit.x + x * fit.width / 600, fit.y + y * fit.height / 600);
   }
 
   static void tap(SDL_Scancode key) {
@@ -298,6 +311,35 @@ TEST_F(DesktopSessionTest, F12PressedThriceInOneFrameSavesOnePictureAndSaysSo) {
     said = said || title.find("(3 x F12, ein Bild je Frame)") != std::string::npos;
   }
   EXPECT_TRUE(said);
+}
+
+// In fullscreen the title cannot say where a screenshot went: a notice over the picture says it
+// for a while, and the game's own pictures, states and random draws are as without it.
+TEST_F(DesktopSessionTest, InFullscreenANoticeOverThePictureSaysWhereTheScreenshotWent) {
+  helpSeenBefore();
+  const auto fullscreen = [] { tap(SDL_SCANCODE_F11); };
+  const auto screenshot = [] { tap(SDL_SCANCODE_F12); };
+  const Played windowed = play(session());
+  const Played windowedSaved = play(session({{8, screenshot}}));
+  EXPECT_EQ(windowedSaved.corner, windowed.corner) << "a window's title says it";
+  const Played full = play(session({{1, fullscreen}}));
+  if (!window->fullscreen()) GTEST_SKIP() << "the video driver has no fullscreen";
+  const Played fullAgain = play(session());  // the window stays in fullscreen
+  const Played saved = play(session({{8, screenshot}}));
+  ASSERT_TRUE(window->fullscreen());
+  ASSERT_EQ(saved.corner.size(), fullAgain.corner.size());
+  ASSERT_GT(saved.corner.size(), 15u);
+  // F12 after the eighth frame is read in the ninth step, which saves that frame; the notice's
+  // dark panel shows from the tenth frame on.
+  for (std::size_t i = 0; i < 15; ++i) {
+    EXPECT_EQ(saved.corner[i] != fullAgain.corner[i], i >= 9) << "frame " << i + 1;
+  }
+  EXPECT_EQ(saved.frames, full.frames);
+  EXPECT_EQ(saved.states, full.states);
+  ASSERT_EQ(saved.draws.size(), full.draws.size());
+  for (std::size_t i = 0; i < full.draws.size(); ++i) {
+    EXPECT_EQ(saved.draws[i].result, full.draws[i].result) << "draw " << i;
+  }
 }
 
 TEST_F(DesktopSessionTest, TheTitleSaysHowToOpenTheHelpAndThatTheSoundIsOff) {

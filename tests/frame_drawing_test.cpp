@@ -331,6 +331,29 @@ class ShownFrames : public ::testing::Test {
   Screen screen_;
 };
 
+// Outputs other than the software renderer's own surface leave the back buffer undefined after a
+// present: every frame is copied there whole, changed or not.
+TEST_F(ShownFrames, AnOutputThatLosesItsFrameGetsEveryFrameWhole) {
+  Screen screen(renderer_.get(), 160, 120, BackBuffer::Undefined);
+  Frame moved;
+  for (const float x : {20.5f, 20.5f, 22.0f}) {
+    spoil();
+    moved.x = x;
+    drawFrame(screen.canvas(), moved, sheet_);
+    screen.canvas().flip();
+    EXPECT_EQ(shown(2, 118), rgba(0, 0, 0)) << "a corner nothing changed in, x " << x;
+    EXPECT_NE(shown(int(x) + 2, 22), rgba(1, 2, 3)) << "the text, x " << x;
+  }
+}
+
+TEST_F(ShownFrames, LostTexturesAreMadeAgainAndTheFrameShownWhole) {
+  show(Frame{});
+  spoil();
+  screen_.texturesLost();
+  show(Frame{});
+  EXPECT_TRUE(showsThePicture());
+}
+
 TEST_F(ShownFrames, OnlyWhatChangedIsShownAnewUntilTheOutputLosesIt) {
   show(Frame{});
   ASSERT_TRUE(showsThePicture());

@@ -30,11 +30,22 @@ PlayerSettings chosen() {
   return s;
 }
 
-TEST(PlayerSettingsTest, WhatIsWrittenIsReadBack) {
-  for (const PlayerSettings& settings : {PlayerSettings{}, chosen()}) {
-    const SettingsReading reading = parseSettings(formatSettings(settings));
-    EXPECT_EQ(reading.settings, settings);
-    EXPECT_EQ(reading.problem, "");
+// Written with either system's line ends, every line ends so, and it reads back the same.
+TEST(PlayerSettingsTest, WhatIsWrittenIsReadBackWithEitherLineEnd) {
+  for (const std::string_view lineEnd : {std::string_view("\n"), std::string_view("\r\n")}) {
+    for (const PlayerSettings& settings : {PlayerSettings{}, chosen()}) {
+      const std::string text = formatSettings(settings, lineEnd);
+      std::size_t lines = 0;
+      for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        ++lines;
+        EXPECT_EQ(at >= 1 && text[at - 1] == '\r', lineEnd.size() == 2) << text;
+      }
+      EXPECT_GE(lines, 6u);
+      EXPECT_EQ(text.back(), '\n');
+      const SettingsReading reading = parseSettings(text);
+      EXPECT_EQ(reading.settings, settings);
+      EXPECT_EQ(reading.problem, "");
+    }
   }
 }
 

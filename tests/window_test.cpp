@@ -386,6 +386,31 @@ TEST_F(WindowTest, AMinimisedWindowPresentsNothingUntilRestored) {
   EXPECT_EQ(shown(300, 300), kBlue);
 }
 
+// --- Renderer resets ---
+
+// Direct3D 9 throws away its render targets' contents when the window changes size, and a lost
+// device takes every texture with it; SDL says so with an event. Here the output is spoiled
+// behind the screen's back, as such a reset would, and the same frame is shown again.
+TEST_F(WindowTest, AfterARendererResetTheNextFrameIsShownWhole) {
+  for (const Uint32 reset : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+    SCOPED_TRACE(reset == SDL_RENDER_TARGETS_RESET ? "targets reset" : "device reset");
+    showPicture(kRed);
+    SDL_Window* shownIn = SDL_GetWindowFromID(1);
+    ASSERT_NE(shownIn, nullptr);
+    SDL_Surface* output = SDL_GetWindowSurface(shownIn);
+    ASSERT_NE(output, nullptr);
+    SDL_FillRect(output, nullptr, SDL_MapRGB(output->format, 0, 0, 200));
+    ASSERT_EQ(shown(300, 300), kBlue);
+    SDL_Event event{};
+    event.type = reset;
+    push(event);
+    window->pumpEvents();
+    showPicture(kRed);
+    EXPECT_EQ(shown(300, 300), kRed);
+    EXPECT_EQ(shown(0, 599), kRed);
+  }
+}
+
 // --- Focus during a game ---
 
 // The real window's keyboard drives the title screen and the game loop; the clock is scripted

@@ -23,8 +23,10 @@ test_packages=("${game_packages[@]}"
                shared-mime-info xdg-utils libglib2.0-bin libfile-mimeinfo-perl
                # the fuzz targets: clang and libFuzzer's runtime
                clang-14 libclang-rt-14-dev
-               # a fatal error's message box on a virtual X server, and the fonts the box needs
-               xvfb xfonts-base)
+               # a virtual X server for a fatal error's message box (with the fonts the box needs)
+               # and for the game's frames in a window, through SDL's software renderer and
+               # through OpenGL (Mesa's llvmpipe)
+               xvfb xfonts-base libgl1-mesa-dri)
 # emscripten brings clang, lld, binaryen and node; npm comes with the machine's node, or Debian's.
 web_packages=(emscripten chromium)
 # The libraries for Windows are built from Debian's source packages (tools/windows/build_deps.sh,

@@ -180,11 +180,6 @@ void FrameDrawing::publish() {
   unpublished_.clear();
 }
 
-SDL_Texture* FrameDrawing::texture() {
-  finish();
-  return frame_.texture();
-}
-
 template <typename Draw>
 void FrameDrawing::drawBySdl(const SDL_Rect& area, const SDL_Rect& reach, Draw draw) {
   frame_.publish(area);

@@ -54,8 +54,6 @@ class FrameDrawing {
   void finish();
   // Finishes the frame and brings the target up to date with it.
   void publish();
-  // The finished frame as a texture.
-  SDL_Texture* texture();
   // The parts of the frame that changed since this was last asked.
   const ChangedAreas& changedSinceShown() const { return unshown_; }
   void shown() { unshown_.clear(); }

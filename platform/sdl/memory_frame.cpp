@@ -79,12 +79,6 @@ void MemoryFrame::fill(const SDL_Rect& area, std::uint32_t pixel) {
   }
 }
 
-SDL_Texture* MemoryFrame::texture() {
-  if (!pixels()) return nullptr;
-  unlock();
-  return texture_.get();
-}
-
 void MemoryFrame::publish(const SDL_Rect& area) {
   if (!pixels()) return;
   unlock();

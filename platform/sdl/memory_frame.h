@@ -49,8 +49,6 @@ class MemoryFrame {
   // Fills `area`, which lies inside the frame, with `pixel`.
   void fill(const SDL_Rect& area, std::uint32_t pixel);
 
-  // The frame as a texture, up to date, for SDL to copy anywhere; none as for pixels().
-  SDL_Texture* texture();
   // Copies `area` of the frame onto the renderer's target, for SDL to draw over it or to show it.
   void publish(const SDL_Rect& area);
   // Reads `area` of the target back into the frame, after SDL drew on it there.

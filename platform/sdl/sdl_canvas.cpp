@@ -41,10 +41,6 @@ void SdlCanvas::finishDrawing() {
   if (drawing_ == Drawing::InMemory) frame_.publish();
 }
 
-SDL_Texture* SdlCanvas::frameTexture() {
-  return drawing_ == Drawing::InMemory ? frame_.texture() : nullptr;
-}
-
 const ChangedAreas* SdlCanvas::frameChanges() const {
   return drawing_ == Drawing::InMemory ? &frame_.changedSinceShown() : nullptr;
 }

@@ -49,9 +49,7 @@ class SdlCanvas : public Canvas, private FrameDrawing::BySdl {
 
   // Brings the renderer's target up to date with everything drawn, for presenting or reading it.
   void finishDrawing();
-  // In memory: the finished frame as a texture, to be shown without bringing the target up to
-  // date first, and the parts of it that changed since it was last shown; none otherwise.
-  SDL_Texture* frameTexture();
+  // In memory: the parts of the frame that changed since it was last shown; none otherwise.
   const ChangedAreas* frameChanges() const;
   void frameShown();
   // The back buffer as RGBA bytes, row-major (for tests and screenshots).

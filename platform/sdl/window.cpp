@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,36 +56,76 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 
 namespace {
 
-// Where there is no graphics card (a virtual X server, many virtual machines), OpenGL is drawn
-// on the processor by a software rasterizer; for a 2D picture like the game's, SDL's own software
-// renderer then needs a fraction of the processor time.
-bool drawsOnTheProcessor(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) {
-    return false;
-  }
+// Renderers draw into texture targets (the upscaled picture).
+constexpr Uint32 kTargets = SDL_RENDERER_TARGETTEXTURE;
+
+// What OpenGL's current context names as its renderer (GL_RENDERER); empty without one.
+std::string currentOpenGlRenderer() {
   using GetString = const unsigned char* (*)(unsigned int);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
-  if (!name) return false;
-  const char* text = reinterpret_cast<const char*>(name);
-  for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-    if (SDL_strstr(text, rasterizer)) return true;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// What OpenGL names as its renderer in a hidden window of its own: what draws on this machine.
+std::string openGlRendererOfTheMachine() {
+  SdlWindowPtr probe(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  if (!probe) return "";
+  SDL_GLContext context = SDL_GL_CreateContext(probe.get());
+  if (!context) return "";
+  std::string name = currentOpenGlRenderer();
+  SDL_GL_DeleteContext(context);
+  return name;
+}
+
+// Whether OpenGL names a software rasterizer: where there is no graphics card (a virtual X
+// server, many virtual machines) OpenGL and Direct3D are drawn on the processor, and for a 2D
+// picture like the game's, drawn in memory anyway, SDL's own software renderer then needs a
+// fraction of the processor time (most of all where a compatibility layer's Direct3D polls for
+// work between frames).
+bool isRasterizer(const std::string& openGlRenderer) {
+  for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer",
+                                 "GDI Generic", "Basic Render Driver"}) {
+    if (openGlRenderer.find(rasterizer) != std::string::npos) return true;
   }
   return false;
 }
 
-SdlRendererPtr makeRenderer(SDL_Window* window) {
-  constexpr Uint32 kTargets = SDL_RENDERER_TARGETTEXTURE;
-  SdlRendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | kTargets));
-  // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it draws on.
-  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawsOnTheProcessor(renderer.get())) {
-    renderer.reset();
-    // Straight into the window's image, without a detour through OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+bool isOpenGl(const char* rendererName) { return SDL_strncmp(rendererName, "opengl", 6) == 0; }
+
+// Whether SDL's first choice of an accelerated renderer is an OpenGL one.
+bool firstChoiceIsOpenGl() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+    if ((info.flags & SDL_RENDERER_ACCELERATED) != 0) return isOpenGl(info.name);
   }
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | kTargets));
-  return renderer;
+  return false;
+}
+
+SdlRendererPtr softwareRenderer(SDL_Window* window) {
+  // Straight into the window's image, without a detour through an accelerated renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SdlRendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | kTargets));
+}
+
+SdlRendererPtr makeRenderer(SDL_Window* window) {
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it draws on.
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  // Direct3D tells no rasterizer apart (a compatibility layer's names a graphics card it
+  // imitates): OpenGL is asked first, in a window of its own, before Direct3D takes this one
+  // (and leaves something of itself on it).
+  if (!named && !firstChoiceIsOpenGl() && isRasterizer(openGlRendererOfTheMachine())) {
+    return softwareRenderer(window);
+  }
+  SdlRendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | kTargets));
+  SDL_RendererInfo info;
+  if (renderer && !named && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+      isOpenGl(info.name) && isRasterizer(currentOpenGlRenderer())) {
+    renderer.reset();
+  }
+  return renderer ? std::move(renderer) : softwareRenderer(window);
 }
 
 // The largest whole multiple of the picture that sits comfortably on the first display.
@@ -119,8 +160,9 @@ Window::Window(const WindowOptions& options) {
   window_.reset(SDL_CreateWindow("Zwackel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                  height, flags));
   if (!window_) throw ResourceError(std::string("cannot open a window (") + SDL_GetError() + ")");
-  // Game frames are presented the moment they are ready; only the title screen waits for the
-  // display (Screen::presentAtRefresh).
+  // Without waiting for the vertical blank, once and for all: game frames are presented the
+  // moment they are ready, and the title screen is paced by the refresh interval
+  // (Screen::presentAtRefresh).
   renderer_ = makeRenderer(window_.get());
   if (!renderer_) {
     throw ResourceError(std::string("cannot draw into the window (") + SDL_GetError() + ")");
@@ -186,7 +228,7 @@ std::vector<WindowCommand> Window::takeCommands() {
 
 void Window::showCard(const std::vector<std::uint8_t>& rgba) {
   cardShown_ = !rgba.empty();
-  screen_->setOverlay(rgba);
+  screen_->setLayer(Layer::Card, rgba);
   // Presses go to the card: Escape closes it, and nothing reaches the game's key state. Keys
   // already held still let go when released.
   controls_.interceptPresses(cardShown_ ? std::function<bool(Key)>([this](Key key) {
@@ -199,14 +241,27 @@ void Window::showCard(const std::vector<std::uint8_t>& rgba) {
 void Window::setTitleHint(std::vector<std::uint8_t> rgba) {
   titleHint_ = std::move(rgba);
   titleHintShown_ = false;
-  screen_->setHint({});
+  screen_->setLayer(Layer::Hint, {});
 }
 
 void Window::showTitleHint(bool wanted) {
   const bool shown = wanted && fullscreen() && !titleHint_.empty();
   if (shown == titleHintShown_) return;
   titleHintShown_ = shown;
-  screen_->setHint(shown ? titleHint_ : std::vector<std::uint8_t>{});
+  screen_->setLayer(Layer::Hint, shown ? titleHint_ : std::vector<std::uint8_t>{});
+}
+
+void Window::setNotice(std::vector<std::uint8_t> rgba) {
+  notice_ = std::move(rgba);
+  noticeShown_ = false;
+  screen_->setLayer(Layer::Notice, {});
+}
+
+void Window::showNotice(bool wanted) {
+  const bool shown = wanted && fullscreen() && !notice_.empty();
+  if (shown == noticeShown_) return;
+  noticeShown_ = shown;
+  screen_->setLayer(Layer::Notice, shown ? notice_ : std::vector<std::uint8_t>{});
 }
 
 void Window::keyEvent(const SDL_Event& event) {
@@ -299,6 +354,11 @@ void Window::takeEvents() {
         break;
       case SDL_WINDOWEVENT:
         windowEvent(event);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // Direct3D 9 does this when the window changes size or the display was lost, for one.
+        screen_->texturesLost();
         break;
       default:
         // Gamepads take theirs; requests to quit (SDL_QUIT) are ignored like the close button.

@@ -90,6 +90,11 @@ class Window {
   // the window is in fullscreen, showTitleHint(false) takes it away. It takes no keys.
   void setTitleHint(std::vector<std::uint8_t> rgba);
   void showTitleHint(bool wanted);
+  // A notice (RGBA, the picture's size, with transparency) that stands in for the window's title
+  // the same way, laid over the hint: showNotice(true) lays it over the game's picture while the
+  // window is in fullscreen, showNotice(false) takes it away. It takes no keys.
+  void setNotice(std::vector<std::uint8_t> rgba);
+  void showNotice(bool wanted);
 
  private:
   class WindowKeyboard : public Keyboard {
@@ -139,6 +144,8 @@ class Window {
   bool cardShown_ = false;
   std::vector<std::uint8_t> titleHint_;
   bool titleHintShown_ = false;
+  std::vector<std::uint8_t> notice_;
+  bool noticeShown_ = false;
 };
 
 }  // namespace zw

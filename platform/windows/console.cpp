@@ -36,6 +36,8 @@ void attachToParentConsole() {
   }
 }
 
+bool standardErrorLeadsNowhere() { return !leadsSomewhere(STD_ERROR_HANDLE); }
+
 void writeStandardOutputAsBytes() { _setmode(_fileno(stdout), _O_BINARY); }
 
 }  // namespace zw

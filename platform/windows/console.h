@@ -11,11 +11,17 @@ namespace zw {
 // redirected to a file or a pipe are kept. Called first thing in main.
 void attachToParentConsole();
 
+// Whether standard error leads nowhere (a windowed program started without a console, its
+// streams not redirected): a message there would never be seen. Called after
+// attachToParentConsole.
+bool standardErrorLeadsNowhere();
+
 // Standard output writes bytes as they are: no "\r" before every "\n" (traces and fingerprints
 // are compared byte for byte with those of other systems).
 void writeStandardOutputAsBytes();
 #else
 inline void attachToParentConsole() {}
+inline bool standardErrorLeadsNowhere() { return false; }
 inline void writeStandardOutputAsBytes() {}
 #endif
 

@@ -26,11 +26,10 @@ import pictures  # noqa: E402
 BACKDROP = (169, 0, 0)
 # A new random colour for the status lines and a new Zwackel picture in every pass.
 FLICKERING = [(100, 150, 600, 181), (100, 340, 150, 390)]
-# Windows draws with Direct3D, the reference with SDL's software renderer: blended colours may
-# round a little differently, and the smoothing of stretched pictures more (5 at worst, seen
-# here), as between the desktop and the browser.
-TOLERANCE = 2
-STRETCHED_TOLERANCE = 8
+# Windows draws the picture as the reference is drawn, by SDL's software renderer in memory, and
+# Direct3D only shows it at its own size: the same pixels, the stretched pictures too.
+TOLERANCE = 0
+STRETCHED_TOLERANCE = 0
 STRETCHED = [(100, 410, 120, 470)]  # the tips' 20 x 20 pictures
 WALKS = [('d', (1, 0)), ('s', (0, 1)), ('a', (-1, 0)), ('w', (0, -1))]
 STEP = 16  # pixels: eight ticks of walking, away from the walls near the start

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+# zwackel.exe under wine, started as from a shortcut (no console, no standard handles) with an
+# option it does not know: a message box names the option, and once it is closed (Enter) the
+# status is 2, as for a usage error typed in a console.
+#   wine_usage_box.py WINE_RUN NO_CONSOLE_PARENT GAME OUT_DIR
+# WINE_RUN runs a Windows program under the build's wine prefix; the box's screenshot goes to
+# OUT_DIR.
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pictures  # noqa: E402
+import wine_game_check as check  # noqa: E402
+
+
+def usage_box(wine_run, parent, game, out_dir):
+    with check.VirtualScreen() as screen:
+        process = subprocess.Popen([wine_run, parent, game, '--no-such-option'],
+                                   env=screen.environment(), stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        try:
+            box = screen.xdotool('search', '--sync', '--name', '^Zwackel$').split()[0]
+            # The box's text cannot be read back; its screenshot shows it.
+            time.sleep(1)
+            pictures.write_png(screen.screenshot(), os.path.join(out_dir, 'usage-box.png'))
+            screen.xdotool('windowfocus', '--sync', box)
+            screen.xdotool('key', 'Return')
+            shown, _ = process.communicate(timeout=60)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.communicate()
+    if 'status 2\n' not in shown:
+        raise check.Failure(f'after the box: {shown!r}')
+    print(f'an unknown option without a console: a message box, then {shown.strip()}')
+
+
+def main():
+    if len(sys.argv) != 5:
+        print('usage: wine_usage_box.py WINE_RUN NO_CONSOLE_PARENT GAME OUT_DIR', file=sys.stderr)
+        return 2
+    os.makedirs(sys.argv[4], exist_ok=True)
+    try:
+        usage_box(*sys.argv[1:5])
+    except (check.Failure, ValueError, subprocess.SubprocessError) as e:
+        print(f'FAILED: {e}', file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
