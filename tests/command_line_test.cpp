@@ -158,11 +158,11 @@ TEST(CommandLineTest, TheUsageTextSpeaksOfTheSystemsOwnNames) {
     std::vector<std::string> said, unsaid;
   } cases[] = {
       {SystemStyle::Posix,
-       {"Usage: zwackel [OPTION]...\n", "res/ in the working directory, res/ next to the program",
+       {"Usage: zwackel [OPTION]... [FILE]\n", "res/ in the working directory, res/ next to the program",
         "\n../share/zwackel from the program's folder", "~/.config/zwackel"},
        {"zwackel.exe", "res\\", "%APPDATA%"}},
       {SystemStyle::Windows,
-       {"Usage: zwackel.exe [OPTION]...\n",
+       {"Usage: zwackel.exe [OPTION]... [FILE]\n",
         "res\\ in the working directory, res\\ next to the program",
         "\n..\\share\\zwackel from the program's folder.\n", "%APPDATA%\\Zwackel\\Zwackel"},
        {"res/", "../", "~/.config", "/usr"}},
