@@ -1,6 +1,7 @@
 // zwackel-sim --shot, run as a user would run it: tools/screenshots.sh, the command that makes the
 // README's pictures, still makes the title screen, a day and a night frame as 600 x 600 PNG files
-// that look like what they are, and taking pictures changes nothing in the run itself.
+// that look like what they are, and taking pictures changes nothing in the run itself; a replay of
+// a recording takes its pictures too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,6 +87,26 @@ TEST_F(SimShotTest, PicturesLeaveTheRunAsItWas) {
                      " --shot 30:" + out("a.png") + " --shot 30:" + out("b.png")));
   EXPECT_EQ(test::readFile(out("plain.jsonl")), test::readFile(out("pictured.jsonl")));
   EXPECT_EQ(test::readFile(out("a.png")), test::readFile(out("b.png"))) << "one frame, two files";
+}
+
+// The golden recording: 72 ticks on the test map, a pause in between.
+TEST_F(SimShotTest, AReplayTakesThePicturesOfItsTicksAndIsTheSameReplayWithThem) {
+  const std::string replay = std::string("--map \"") + ZW_SOURCE_DIR +
+                             "/tests/golden/map.txt\" --play \"" + ZW_SOURCE_DIR +
+                             "/tests/golden/session.zwrec\"";
+  ASSERT_TRUE(runSim(replay + " --trace " + out("plain.jsonl")));
+  ASSERT_TRUE(runSim(replay + " --trace " + out("pictured.jsonl") + " --shot 1:" + out("1.png") +
+                     " --shot 72:" + out("72.png")));
+  EXPECT_EQ(test::readFile(out("plain.jsonl")), test::readFile(out("pictured.jsonl")));
+  // Just after dawn: the walls' blue and the time bar show.
+  for (const char* name : {"1.png", "72.png"}) {
+    const Picture frame(out(name));
+    EXPECT_GT(frame.worldPixels([](test::Colour p) { return p.blue > 60; }), 100) << name;
+    EXPECT_NE(frame.at(300, 20).blue, 0) << name;
+  }
+  EXPECT_NE(test::readFile(out("1.png")), test::readFile(out("72.png")));
+  // A tick the recording does not reach is no picture the run can quietly leave out.
+  EXPECT_FALSE(runSim(replay + " --shot 73:" + out("73.png") + " 2>/dev/null"));
 }
 
 TEST_F(SimShotTest, APictureThatCannotBeWrittenFailsTheRun) {

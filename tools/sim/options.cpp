@@ -138,8 +138,9 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
                        " --quopplers --play --trace --contacts --shot --quiet --help)");
     }
   }
+  // A replay runs as many ticks as its recording holds; a picture beyond them is told after it.
   for (const Shot& shot : options.shots) {
-    if (shot.tick && *shot.tick > options.ticks) {
+    if (!options.playPath && shot.tick && *shot.tick > options.ticks) {
       throw InputError("--shot of tick " + std::to_string(*shot.tick) + " beyond --ticks " +
                        std::to_string(options.ticks));
     }

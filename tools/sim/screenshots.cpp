@@ -62,4 +62,13 @@ void Screenshots::saveTitle(const Game& game) {
   }
 }
 
+void Screenshots::checkAllTaken(std::uint64_t ticks) const {
+  for (const Shot& shot : shots_) {
+    if (shot.tick && *shot.tick > ticks) {
+      throw InputError("--shot of tick " + std::to_string(*shot.tick) + " beyond the " +
+                       std::to_string(ticks) + " ticks of the recording");
+    }
+  }
+}
+
 }  // namespace zw::sim

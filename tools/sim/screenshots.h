@@ -33,6 +33,8 @@ class Screenshots {
   // Draws the title screen as the program first shows it with `game`'s sheets and settings (no
   // game yet, the generator in its initial state) and writes it where asked.
   void saveTitle(const Game& game);
+  // Throws InputError for a picture of a tick beyond the `ticks` a run made (a replay's end).
+  void checkAllTaken(std::uint64_t ticks) const;
 
  private:
   void save(const Shot& shot);

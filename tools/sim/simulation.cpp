@@ -81,11 +81,22 @@ RunSummary Simulation::run() {
 
 PlaybackResult Simulation::play(const Recording& recording) {
   startUp();
+  shots_.saveTitle(game_);
   Playback playback(recording, app_, keyboard_, random_);
   auto started = std::chrono::steady_clock::now();
-  while (playback.next() != Playback::Step::End) {
+  for (;;) {
+    // What the recording does before its next tick (a new game, a resume) draws nothing that a
+    // tick's frame keeps: every pass of the game loop starts by clearing the picture.
+    const std::uint64_t tick = playback.ticksRun() + 1;
+    const bool pictured = shots_.wantsTick(tick);
+    if (pictured) canvas_.relayTo(&shots_.canvas());
+    const Playback::Step step = playback.next();
+    if (pictured) canvas_.relayTo(nullptr);
+    if (step == Playback::Step::End) break;
+    if (pictured && step == Playback::Step::Tick) shots_.saveTick(tick);
   }
   std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  shots_.checkAllTaken(playback.ticksRun());
   PlaybackResult result;
   result.summary = summarise(playback.ticksRun(), elapsed.count());
   result.fingerprint = playback.finalFingerprint();
