@@ -1,71 +1,40 @@
-// Filing the snapshot in buckets and meeting the actors within reach.
+// Filing the snapshot in buckets, finding its pairs, and meeting the actors within reach.
 #include "actors/contact_grid.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <cstring>
-#include <utility>
+#include <limits>
 
 namespace zw {
 
 namespace {
 
-constexpr int kNarrowestShift = std::countr_zero(unsigned(kContactBucketSize));
-static_assert(kContactBucketSize == 1 << kNarrowestShift);
+constexpr int kBucketShift = std::countr_zero(unsigned(kContactBucketSize));
+static_assert(kContactBucketSize == 1 << kBucketShift);
 
-// Buckets of 1 << shift pixels needed to cover `pixels`, at least one.
-int bucketsFor(int pixels, int shift) {
-  return int(std::max<std::int64_t>(1, (std::int64_t(pixels) + (1 << shift) - 1) >> shift));
+// Buckets needed to cover `pixels`, at least one.
+int bucketsFor(int pixels) {
+  return int(std::max<std::int64_t>(1, (std::int64_t(pixels) + kContactBucketSize - 1) >>
+                                           kBucketShift));
 }
 
-// Filing and sorting touch every bucket once a pass. At up to this many buckets per actor that
-// costs less than the search, and the buckets stay narrow enough to hold few actors each.
-constexpr std::int64_t kBucketsPerActor = 4;
-constexpr int kWidestShift = 30;
-
-// The narrowest buckets, from kContactBucketSize on by powers of two, of which there are no more
-// than kBucketsPerActor for each actor.
-int bucketShiftFor(int width, int height, std::size_t actors) {
-  const std::int64_t most = kBucketsPerActor * std::int64_t(std::max<std::size_t>(1, actors));
-  int shift = kNarrowestShift;
-  while (shift < kWidestShift &&
-         std::int64_t(bucketsFor(width, shift)) * bucketsFor(height, shift) > most) {
-    ++shift;
-  }
-  return shift;
-}
-
-// Positions beyond the world share the edge buckets; a search clamped the same way still finds
-// them, and the exact reach test sorts them out.
-int clampedBucket(std::int64_t position, int shift, int buckets) {
+// Positions beyond the world share the edge buckets. Clamping brings no two positions further
+// apart, so two actors within reach still lie in neighbouring buckets.
+int clampedBucket(std::int64_t position, int buckets) {
   if (position < 0) return 0;
-  return int(std::min<std::int64_t>(position >> shift, buckets - 1));
+  return int(std::min<std::int64_t>(position >> kBucketShift, buckets - 1));
 }
 
-// Four slots side by side: the compilers' vector extension tests all four in a few instructions.
-using Lanes = int __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
-
-Lanes lanesAt(const std::vector<int>& values, int first) {
-  Lanes lanes;
-  std::memcpy(&lanes, &values[std::size_t(first)], sizeof lanes);
-  return lanes;
-}
-
-Lanes absolute(Lanes values) {
-  const Lanes sign = values >> 31;
-  return (values ^ sign) - sign;
-}
+// The pairs a pass keeps for each actor, and for any pass. In the game an actor has at most a
+// few others within reach; a crowd on one spot has no end of pairs, and its turns search instead.
+constexpr std::size_t kPairsPerActor = 8;
+constexpr std::size_t kPairsAtLeast = 64;
 
 }  // namespace
 
-int ContactGrid::bucketColumn(std::int64_t x) const {
-  return clampedBucket(x, bucketShift_, bucketColumns_);
-}
-int ContactGrid::bucketRow(std::int64_t y) const {
-  return clampedBucket(y, bucketShift_, bucketRows_);
-}
+int ContactGrid::bucketColumn(std::int64_t x) const { return clampedBucket(x, columns_); }
+int ContactGrid::bucketRow(std::int64_t y) const { return clampedBucket(y, rows_); }
 
 int ContactGrid::filedPlaceOf(const Actor& actor) const {
   const int place = actor.snapshotPlace;
@@ -80,123 +49,159 @@ int ContactGrid::placeOf(const Actor& actor) const {
 
 bool ContactGrid::fill(ActorList& actors, int width, int height) {
   clear();
-  bucketShift_ = bucketShiftFor(width, height, actors.count());
-  bucketColumns_ = bucketsFor(width, bucketShift_);
-  bucketRows_ = bucketsFor(height, bucketShift_);
-  const std::size_t buckets = std::size_t(bucketColumns_) * std::size_t(bucketRows_);
-  bucketStart_.assign(buckets + 1, 0);
+  columns_ = bucketsFor(width);
+  rows_ = bucketsFor(height);
+  columnCounts_.assign(std::size_t(columns_) + 1, 0);
+  rowCounts_.assign(std::size_t(rows_) + 1, 0);
   bool listedTwice = false;
   actors.forEachIndexing([&](const ActorPtr& actor) {
     if (listedTwice || filedPlaceOf(*actor) >= 0) {
       listedTwice = true;
       return;
     }
-    const int bucket = bucketRow(actor->y) * bucketColumns_ + bucketColumn(actor->x);
     actor->snapshotPlace = int(entries_.size());
-    entries_.push_back({&actor, actor->x, actor->y, bucket, -1, false});
-    ++bucketStart_[std::size_t(bucket)];
+    const int column = bucketColumn(actor->x), row = bucketRow(actor->y);
+    entries_.push_back({&actor, actor->x, actor->y, actor->reach, column, row, false});
+    ++columnCounts_[std::size_t(column) + 1];
+    ++rowCounts_[std::size_t(row) + 1];
   });
   if (listedTwice) {
     clear();
     return false;
   }
   sortIntoBuckets();
-  // A search notes each slot it tests at the count so far, which never exceeds the actors filed.
-  if (met_.size() < entries_.size() + 1) met_.resize(entries_.size() + 1);
+  paired_ = findPairs();
   return true;
 }
 
-// A counting sort by bucket: with every bucket counted, turn the counts into where each bucket
-// ends, then deal the actors out from the back, which moves each bucket's mark down to where it
-// starts. The order inside a bucket does not matter: a search keeps the latest place it touched.
+// Two counting sorts: by column, then by row, keeping the column order within each row. Filing
+// has counted the actors of each column and of each row.
 void ContactGrid::sortIntoBuckets() {
-  for (std::size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
-  // Room past the last run for a search's last four slots.
-  const std::size_t room = entries_.size() + kLanes;
-  if (slots_.place.size() < room) {
-    slots_.x.resize(room);
-    slots_.y.resize(room);
-    slots_.place.resize(room, kLeft);
-    slots_.actor.resize(room);
+  const std::size_t filed = entries_.size();
+  for (std::size_t c = 1; c < columnCounts_.size(); ++c) columnCounts_[c] += columnCounts_[c - 1];
+  byColumn_.resize(filed);
+  for (std::size_t place = 0; place < filed; ++place) {
+    byColumn_[std::size_t(columnCounts_[std::size_t(entries_[place].column)]++)] = int(place);
   }
-  for (std::size_t place = entries_.size(); place-- > 0;) {
-    Entry& entry = entries_[place];
-    const auto slot = std::size_t(entry.slot = --bucketStart_[std::size_t(entry.bucket)]);
-    slots_.x[slot] = entry.x;
-    slots_.y[slot] = entry.y;
-    slots_.place[slot] = int(place);
-    slots_.actor[slot] = entry.actor->get();
+  for (std::size_t r = 1; r < rowCounts_.size(); ++r) rowCounts_[r] += rowCounts_[r - 1];
+  slots_.resize(filed);
+  keys_.resize(filed + 1);
+  for (const int place : byColumn_) {
+    const Entry& entry = entries_[std::size_t(place)];
+    const auto slot = std::size_t(rowCounts_[std::size_t(entry.row)]++);
+    slots_[slot] = {entry.x, entry.y, place, entry.reach};
+    keys_[slot] = keyOf(entry.column, entry.row);
+  }
+  keys_[filed] = std::numeric_limits<std::int64_t>::max();
+}
+
+// Each pair of slots in the same bucket or in neighbouring ones is looked at once, from the
+// earlier slot: it pairs with those after it in its bucket and the next column, and with those
+// in the three buckets below. A reach wider than a bucket can reach beyond those; such an
+// actor's turn searches for itself.
+bool ContactGrid::findPairs() {
+  const std::size_t filed = entries_.size();
+  firstPair_.assign(filed, -1);
+  const std::size_t room = kPairsPerActor * filed + kPairsAtLeast;
+  if (pairs_.size() < room) pairs_.resize(room);
+  std::size_t count = 0;
+  // Every pair looked at is written, and kept only if it is within reach: which pairs are comes
+  // out differently every time, so no branch could guess it.
+  const auto pairUp = [&](const Slot& s, std::size_t begin, std::size_t end) {
+    for (std::size_t j = begin; j < end; ++j) {
+      const Slot& t = slots_[j];
+      const bool sFirst = s.place < t.place;
+      const int first = sFirst ? s.place : t.place;
+      const int reach = sFirst ? s.reach : t.reach;
+      const bool within = reach <= kContactBucketSize && withinReach(s.x, t.x, s.y, t.y, reach);
+      int& firstPair = firstPair_[std::size_t(first)];
+      pairs_[count] = {sFirst ? t.place : s.place, firstPair};
+      firstPair = within ? int(count) : firstPair;
+      count += std::size_t(within);
+    }
+  };
+  // The slots of the three buckets below the current one: keys from one row on, a column either
+  // side. Both ends only move on, as the slots' keys grow; the last key stops every search.
+  const std::int64_t rowBelow = keyOf(0, 1);
+  std::size_t belowBegin = 0, belowEnd = 0;
+  for (std::size_t i = 0; i < filed; ++i) {
+    const std::int64_t key = keys_[i];
+    std::size_t nextEnd = i + 1;  // the rest of its bucket and the next column's
+    while (keys_[nextEnd] <= key + 1) ++nextEnd;
+    while (keys_[belowBegin] < key + rowBelow - 1) ++belowBegin;
+    belowEnd = std::max(belowEnd, belowBegin);
+    while (keys_[belowEnd] <= key + rowBelow + 1) ++belowEnd;
+    if (count + (nextEnd - i - 1) + (belowEnd - belowBegin) > room) return false;
+    pairUp(slots_[i], i + 1, nextEnd);
+    pairUp(slots_[i], belowBegin, belowEnd);
+  }
+  return true;
+}
+
+void ContactGrid::searchAround(const Actor& a) {
+  const int reach = a.reach;
+  if (reach <= 0) return;
+  const int firstColumn = bucketColumn(std::int64_t(a.x) - reach + 1);
+  const int lastColumn = bucketColumn(std::int64_t(a.x) + reach - 1);
+  const int firstRow = bucketRow(std::int64_t(a.y) - reach + 1);
+  const int lastRow = bucketRow(std::int64_t(a.y) + reach - 1);
+  const auto filed = keys_.begin() + std::ptrdiff_t(entries_.size());
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const std::int64_t lastKey = keyOf(lastColumn, row);
+    auto slot = std::size_t(std::lower_bound(keys_.begin(), filed, keyOf(firstColumn, row)) -
+                            keys_.begin());
+    for (; keys_[slot] <= lastKey; ++slot) {
+      const Slot& s = slots_[slot];
+      if (!entries_[std::size_t(s.place)].left && withinReach(a.x, s.x, a.y, s.y, reach)) {
+        met_.push_back(s.place);
+      }
+    }
   }
 }
 
-void ContactGrid::meet(const ActorPtr& a) {
+void ContactGrid::meetAny(const ActorPtr& a) {
+  met_.clear();
   const int own = placeOf(*a);
-  if (own >= 0) {
+  if (own >= frontier_) {
+    // A turn in snapshot order: the places between the last such turn and this one were skipped.
     Entry& entry = entries_[std::size_t(own)];
-    const auto slot = std::size_t(entry.slot);
     // Only the actor being updated moves, and it has left the snapshot by then.
-    assert(slots_.x[slot] == a->x && slots_.y[slot] == a->y);
-    slots_.place[slot] = kLeft;
+    assert(entry.x == a->x && entry.y == a->y);
     entry.left = true;
-  }
-  const int reach = a->reach;
-  if (reach <= 0) return;
-  const int ax = a->x, ay = a->y;
-  const int firstColumn = bucketColumn(std::int64_t(ax) - reach + 1);
-  const int lastColumn = bucketColumn(std::int64_t(ax) + reach - 1);
-  const int firstRow = bucketRow(std::int64_t(ay) - reach + 1);
-  const int lastRow = bucketRow(std::int64_t(ay) + reach - 1);
-  // Whether a slot is within reach comes out differently slot after slot, so no branch
-  // predictor could guess it: the slots of a run are tested four at a time, past the end of the
-  // run masked out, and every slot is noted while only those within reach are counted. Most
-  // runs are four slots or fewer, so the loop runs once.
-  const Lanes xs = Lanes{} + ax, ys = Lanes{} + ay, reaches = Lanes{} + reach;
-  const Lanes left = Lanes{} + kLeft, lane = Lanes{0, 1, 2, 3};
-  std::size_t metCount = 0;
-  int lastMet = -1;
-  const auto searchRun = [&](int begin, int end) {
-    const Lanes ends = Lanes{} + end;
-    int slot = begin;
-    do {
-      const Lanes places = lanesAt(slots_.place, slot);
-      // All ones in a lane within reach, zero elsewhere.
-      const Lanes within = (absolute(xs - lanesAt(slots_.x, slot)) < reaches) &
-                           (absolute(ys - lanesAt(slots_.y, slot)) < reaches) & (places != left) &
-                           (lane + slot < ends);
-      const Lanes latest = (places & within) | ~within;  // the place, or -1 where not within
-      for (int k = 0; k < kLanes; ++k) {
-        met_[metCount] = slot + k;
-        metCount += std::size_t(within[k] & 1);
-        lastMet = std::max(lastMet, latest[k]);
-      }
-      slot += kLanes;
-    } while (slot < end);
-  };
-  const auto runOf = [&](int row) {
-    const std::size_t rowStart = std::size_t(row) * std::size_t(bucketColumns_);
-    return std::pair(bucketStart_[rowStart + std::size_t(firstColumn)],
-                     bucketStart_[rowStart + std::size_t(lastColumn) + 1]);
-  };
-  if (lastRow - firstRow <= 1) {
-    // One row or two, told apart without a branch: a lone row's second run is empty.
-    const auto [firstBegin, firstEnd] = runOf(firstRow);
-    const auto [secondBegin, secondEnd] = runOf(lastRow);
-    searchRun(firstBegin, firstEnd);
-    searchRun(secondBegin, lastRow == firstRow ? secondBegin : secondEnd);
-  } else {
-    for (int row = firstRow; row <= lastRow; ++row) {
-      const auto [begin, end] = runOf(row);
-      searchRun(begin, end);
+    if (paired_) {
+      for (int place = frontier_; place < own; ++place) skipped_.push_back(place);
     }
+    frontier_ = own + 1;
+    if (paired_ && entry.reach <= kContactBucketSize) {
+      for (int pair = firstPair_[std::size_t(own)]; pair >= 0;
+           pair = pairs_[std::size_t(pair)].next) {
+        met_.push_back(pairs_[std::size_t(pair)].later);
+      }
+      for (const int place : skipped_) {
+        const Entry& other = entries_[std::size_t(place)];
+        if (!other.left && withinReach(a->x, other.x, a->y, other.y, a->reach)) {
+          met_.push_back(place);
+        }
+      }
+    } else {
+      searchAround(*a);
+    }
+  } else {
+    if (own >= 0) entries_[std::size_t(own)].left = true;
+    searchAround(*a);
   }
-  if (lastMet < 0) return;
+  if (met_.empty()) return;
   const std::shared_ptr<Person> aAsPerson = asPerson(a);
-  for (std::size_t m = 0; m < metCount; ++m) {
-    slots_.actor[std::size_t(met_[m])]->contact = aAsPerson;
-  }
+  for (const int place : met_) entries_[std::size_t(place)].actor->get()->contact = aAsPerson;
+  const int lastMet = *std::max_element(met_.begin(), met_.end());
   a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
 }
 
-void ContactGrid::clear() { entries_.clear(); }
+void ContactGrid::clear() {
+  entries_.clear();
+  skipped_.clear();
+  frontier_ = 0;
+  paired_ = false;
+}
 
 }  // namespace zw
