@@ -193,6 +193,35 @@ TEST_F(Growth, ChainsRunSouthAndEastWithinOneCall) {
   EXPECT_EQ(t.random.pendingInts(), 0u);
 }
 
+// A chain south is met cell by cell, across the edges of the grid's 64-row words, up to the last
+// row scanned; it stops at a diamond already there, which is met once, in its own turn.
+TEST_F(Growth, AChainSouthIsMetCellByCellUpToTheLastRowScanned) {
+  const struct {
+    std::string name;
+    std::vector<int> diamondRows;  // of column 50, before the call
+    int south;                     // the diamonds met first each draw to grow south
+    int stay;                      // and those met after them draw to stay
+    std::vector<int> expectedRows;
+  } cases[] = {
+      {"AcrossAWordEdge", {62}, 3, 1, {62, 63, 64, 65}},
+      {"IntoTheRowNeverScanned", {196}, 3, 0, {196, 197, 198, 199}},
+      {"OntoADiamondAlreadyThere", {10, 12}, 2, 1, {10, 11, 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.fillGrid(Floor);
+    game.actors.clear();
+    for (int row : c.diamondRows) game.tiles.set(50, row, Diamond);
+    for (int n = 0; n < c.south; ++n) grows(2);
+    for (int n = 0; n < c.stay; ++n) staysPut();
+    daytimeGrowth(game);
+    std::vector<int> rows;
+    for (const auto& cell : diamonds()) rows.push_back(cell.second);
+    EXPECT_EQ(rows, c.expectedRows);
+    EXPECT_EQ(t.random.pendingInts(), 0u);
+  }
+}
+
 TEST_F(Growth, ACellGrownNorthOrWestWaitsForTheNextCall) {
   game.growthThreshold = -1;
   game.tiles.set(50, 10, Diamond);
