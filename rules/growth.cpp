@@ -31,18 +31,15 @@ void steerIfIdle(Game& game, int index, int i, int j) {
 }
 
 // The neighbour (west, east, south, north, or none) that a diamond which multiplies grows into,
-// drawn after the draw that let it multiply, if that is floor; a Sparkle appears there. Returns
-// whether it grew south: the one cell a diamond grows into that the scan has yet to reach in its
-// column.
+// drawn after the draw that let it multiply, if that is floor; a Sparkle appears there.
 template <typename Draws>
-bool multiply(Game& game, Draws& draws, int i, int j) {
+void multiply(Game& game, Draws& draws, int i, int j) {
   static constexpr int kTarget[5][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {0, 0}};
   const int direction = draws.rand(0, 4);
   const int column = i + kTarget[direction][0], row = j + kTarget[direction][1];
-  if (direction == 4 || game.tiles.at(column, row) != Floor) return false;
+  if (direction == 4 || game.tiles.at(column, row) != Floor) return;
   game.tiles.set(column, row, Diamond);
   Sparkle::spawnAt(game, tileCentre(column), tileCentre(row));
-  return row > j;
 }
 
 // Greed, once the draw of 5 has come up and the preset's budget allows: a villager drawn at
@@ -59,30 +56,20 @@ void greed(Game& game, Draws& draws, int& picks, int i, int j) {
 }
 
 // What a diamond of the scan does: it multiplies when a draw from 0..600 exceeds the growth
-// threshold, then comes greed. Returns whether it grew south.
+// threshold, then comes greed.
 template <typename Draws>
-bool meetDiamond(Game& game, Draws& draws, int& picks, int i, int j) {
-  const bool grewSouth = draws.rand(0, 600) > game.growthThreshold && multiply(game, draws, i, j);
+void meetDiamond(Game& game, Draws& draws, int& picks, int i, int j) {
+  if (draws.rand(0, 600) > game.growthThreshold) multiply(game, draws, i, j);
   greed(game, draws, picks, i, j);
-  return grewSouth;
 }
 
-// The same steps out of line, for the generator in a register: it goes in as a copy and comes
-// back, so that the scan's own never has its address taken.
-struct AfterDiamond {
-  Pcg32 draws;
-  bool grewSouth;
-};
-[[gnu::noinline]] AfterDiamond meetDiamondOutOfLine(Game& game, Pcg32 draws, int& picks, int i,
-                                                    int j) {
-  const bool grewSouth = meetDiamond(game, draws, picks, i, j);
-  return {draws, grewSouth};
-}
-[[gnu::noinline]] AfterDiamond multiplyAndGreedOutOfLine(Game& game, Pcg32 draws, int& picks,
-                                                         int i, int j) {
-  const bool grewSouth = multiply(game, draws, i, j);
+// The rest of a diamond's steps out of line, for the generator in a register: it goes in as a
+// copy and comes back, so that the scan's own never has its address taken.
+[[gnu::noinline]] Pcg32 multiplyAndGreedOutOfLine(Game& game, Pcg32 draws, int& picks, int i,
+                                                  int j) {
+  multiply(game, draws, i, j);
   greed(game, draws, picks, i, j);
-  return {draws, grewSouth};
+  return draws;
 }
 [[gnu::noinline]] Pcg32 sendOutOfLine(Game& game, Pcg32 draws, int& picks, int i, int j) {
   send(game, draws, picks, i, j);
@@ -90,11 +77,11 @@ struct AfterDiamond {
 }
 
 // The scan: columns 1 to 198, and in each the rows 1 to 198 that hold a diamond, top to bottom.
+// After each diamond the column is searched afresh from the next row, so a diamond grown just
+// south is met next; one grown east is met with the next column.
 // Most diamonds neither multiply nor send anyone: all they do is draw their two numbers. With
-// the generator in a register, one search draws for those and stops at the first diamond that
-// does more, which goes on out of line from the draw that decided it. The only cell ahead of the
-// scan in its column that a diamond can grow into is the one just south of it, so that one is
-// met next, and may grow south in turn; one grown east is met with the next column.
+// the generator in a register, the search draws for those and stops at the first diamond that
+// does more, which goes on out of line from the draw that decided it.
 template <typename Draws>
 void scanGrowth(Game& game, Draws& draws) {
   const int lastRow = game.lastRow - 2;
@@ -102,7 +89,6 @@ void scanGrowth(Game& game, Draws& draws) {
   for (int i = 1; i <= game.lastColumn - 2; ++i) {
     for (int from = 1; from <= lastRow;) {
       int j = -1;
-      bool grewSouth = false;
       if constexpr (kDrawsInRegister<Draws>) {
         const int threshold = game.growthThreshold;
         const bool greedLeft = picks < game.difficulty.greed;
@@ -112,26 +98,12 @@ void scanGrowth(Game& game, Draws& draws) {
           return multiplies || (draws.rand(0, 10) == 5 && greedLeft);
         });
         if (j < 0) break;
-        if (multiplies) {
-          const AfterDiamond after = multiplyAndGreedOutOfLine(game, draws, picks, i, j);
-          draws = after.draws;
-          grewSouth = after.grewSouth;
-        } else {
-          draws = sendOutOfLine(game, draws, picks, i, j);
-        }
+        draws = multiplies ? multiplyAndGreedOutOfLine(game, draws, picks, i, j)
+                           : sendOutOfLine(game, draws, picks, i, j);
       } else {
         j = game.tiles.findDiamondInColumn(i, from, lastRow, [](int) { return true; });
         if (j < 0) break;
-        grewSouth = meetDiamond(game, draws, picks, i, j);
-      }
-      while (grewSouth && ++j <= lastRow) {
-        if constexpr (kDrawsInRegister<Draws>) {
-          const AfterDiamond after = meetDiamondOutOfLine(game, draws, picks, i, j);
-          draws = after.draws;
-          grewSouth = after.grewSouth;
-        } else {
-          grewSouth = meetDiamond(game, draws, picks, i, j);
-        }
+        meetDiamond(game, draws, picks, i, j);
       }
       from = j + 1;
     }
