@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <limits>
 
 namespace zw {
@@ -13,10 +14,12 @@ namespace {
 constexpr int kBucketShift = std::countr_zero(unsigned(kContactBucketSize));
 static_assert(kContactBucketSize == 1 << kBucketShift);
 
-// Buckets needed to cover `pixels`, at least one.
+// Buckets needed to cover `pixels`, at least one, and few enough that every key fits an int
+// (a bigger world shares its edge buckets further in).
 int bucketsFor(int pixels) {
-  return int(std::max<std::int64_t>(1, (std::int64_t(pixels) + kContactBucketSize - 1) >>
-                                           kBucketShift));
+  constexpr std::int64_t kMost = 1 << 15;
+  return int(std::clamp<std::int64_t>(
+      (std::int64_t(pixels) + kContactBucketSize - 1) >> kBucketShift, 1, kMost));
 }
 
 // Positions beyond the world share the edge buckets. Clamping brings no two positions further
@@ -30,6 +33,40 @@ int clampedBucket(std::int64_t position, int buckets) {
 // few others within reach; a crowd on one spot has no end of pairs, and its turns search instead.
 constexpr std::size_t kPairsPerActor = 8;
 constexpr std::size_t kPairsAtLeast = 64;
+
+// A crowd has an actor for every so many buckets, or more actors; see findNeighbours.
+constexpr std::size_t kCrowdBuckets = 32;
+
+// Four slots side by side: the compilers' vector extension looks at all four in a few
+// instructions (in the browser build it becomes plain code).
+using Lanes = int __attribute__((vector_size(16)));
+constexpr std::size_t kLanes = 4;
+
+Lanes lanesAt(const std::vector<int>& values, std::size_t first) {
+  Lanes lanes;
+  std::memcpy(&lanes, &values[first], sizeof lanes);
+  return lanes;
+}
+
+Lanes absolute(Lanes values) {
+  const Lanes sign = values >> 31;
+  return (values ^ sign) - sign;
+}
+
+// A bit for each lane that is all ones, lane 0 lowest.
+unsigned laneBits(Lanes lanes) {
+#if defined(__SSE__)
+  using FloatLanes = float __attribute__((vector_size(16)));
+  return unsigned(__builtin_ia32_movmskps(FloatLanes(lanes)));  // the same bits, as floats
+#else
+  return unsigned((lanes[0] & 1) | (lanes[1] & 2) | (lanes[2] & 4) | (lanes[3] & 8));
+#endif
+}
+
+// A pair as found: the two slots in one number.
+std::uint64_t pairOf(std::size_t slot, std::size_t other) {
+  return (std::uint64_t(slot) << 32) | other;
+}
 
 }  // namespace
 
@@ -84,58 +121,116 @@ void ContactGrid::sortIntoBuckets() {
     byColumn_[std::size_t(columnCounts_[std::size_t(entries_[place].column)]++)] = int(place);
   }
   for (std::size_t r = 1; r < rowCounts_.size(); ++r) rowCounts_[r] += rowCounts_[r - 1];
-  slots_.resize(filed);
-  keys_.resize(filed + 1);
+  const std::size_t padded = filed + kLanes;
+  for (auto* field : {&slots_.key, &slots_.x, &slots_.y, &slots_.place, &slots_.reach}) {
+    field->resize(padded);
+    std::fill(field->begin() + std::ptrdiff_t(filed), field->end(), 0);
+  }
+  std::fill(slots_.key.begin() + std::ptrdiff_t(filed), slots_.key.end(),
+            std::numeric_limits<int>::max());
   for (const int place : byColumn_) {
     const Entry& entry = entries_[std::size_t(place)];
     const auto slot = std::size_t(rowCounts_[std::size_t(entry.row)]++);
-    slots_[slot] = {entry.x, entry.y, place, entry.reach};
-    keys_[slot] = keyOf(entry.column, entry.row);
+    slots_.key[slot] = keyOf(entry.column, entry.row);
+    slots_.x[slot] = entry.x;
+    slots_.y[slot] = entry.y;
+    slots_.place[slot] = place;
+    slots_.reach[slot] = entry.reach <= kContactBucketSize ? entry.reach : 0;
   }
-  keys_[filed] = std::numeric_limits<std::int64_t>::max();
+}
+
+bool ContactGrid::findPairs() {
+  const std::size_t buckets = std::size_t(columns_) * std::size_t(rows_);
+  const std::size_t pairs = entries_.size() * kCrowdBuckets >= buckets ? findNeighbours<true>()
+                                                                        : findNeighbours<false>();
+  if (pairs == kNoRoom) return false;
+  listPairsByFirst(pairs);
+  return true;
 }
 
 // Each pair of slots in the same bucket or in neighbouring ones is looked at once, from the
-// earlier slot: it pairs with those after it in its bucket and the next column, and with those
-// in the three buckets below. A reach wider than a bucket can reach beyond those; such an
-// actor's turn searches for itself.
-bool ContactGrid::findPairs() {
+// earlier slot: it pairs with those after it in its bucket and the next column (one window of
+// keys), and with those in the three buckets below (another). The reach that counts is that of
+// whichever comes first in the snapshot.
+// In a crowd a window holds a slot or two, a different number every time: a loop over them
+// would end where no branch could guess it. So a crowd's windows are looked at four slots at a
+// time, those past the window masked out, and whether each is within reach counted rather than
+// branched on; a second four are seldom needed. Sparse actors have nobody in most windows, and
+// looking costs more than a loop that ends at once.
+template <bool kCrowd>
+std::size_t ContactGrid::findNeighbours() {
   const std::size_t filed = entries_.size();
-  firstPair_.assign(filed, -1);
   const std::size_t room = kPairsPerActor * filed + kPairsAtLeast;
-  if (pairs_.size() < room) pairs_.resize(room);
+  if (found_.size() < room + kLanes) found_.resize(room + kLanes);
+  const Slots& slots = slots_;
   std::size_t count = 0;
-  // Every pair looked at is written, and kept only if it is within reach: which pairs are comes
-  // out differently every time, so no branch could guess it.
-  const auto pairUp = [&](const Slot& s, std::size_t begin, std::size_t end) {
-    for (std::size_t j = begin; j < end; ++j) {
-      const Slot& t = slots_[j];
-      const bool sFirst = s.place < t.place;
-      const int first = sFirst ? s.place : t.place;
-      const int reach = sFirst ? s.reach : t.reach;
-      const bool within = reach <= kContactBucketSize && withinReach(s.x, t.x, s.y, t.y, reach);
-      int& firstPair = firstPair_[std::size_t(first)];
-      pairs_[count] = {sFirst ? t.place : s.place, firstPair};
-      firstPair = within ? int(count) : firstPair;
-      count += std::size_t(within);
+  // The slots from `j` on whose keys are at most `last`, met by slot i.
+  const auto window = [&](std::size_t i, std::size_t j, int last) {
+    const int place = slots.place[i], reach = slots.reach[i], x = slots.x[i], y = slots.y[i];
+    if constexpr (kCrowd) {
+      const Lanes places = Lanes{} + place, reaches = Lanes{} + reach;
+      const Lanes xs = Lanes{} + x, ys = Lanes{} + y, lasts = Lanes{} + last;
+      for (;; j += kLanes) {
+        if (count + kLanes > room) return false;
+        const Lanes keys = lanesAt(slots.key, j), others = lanesAt(slots.place, j);
+        const Lanes iFirst = places < others;  // all ones in a lane where slot i comes first
+        const Lanes reach4 = (iFirst & reaches) | (~iFirst & lanesAt(slots.reach, j));
+        const Lanes within = (keys <= lasts) & (absolute(xs - lanesAt(slots.x, j)) < reach4) &
+                             (absolute(ys - lanesAt(slots.y, j)) < reach4);
+        const unsigned bits = laneBits(within);
+        const std::uint64_t pair = pairOf(i, j);
+        for (unsigned lane = 0; lane < kLanes; ++lane) {
+          found_[count] = pair + lane;
+          count += (bits >> lane) & 1;
+        }
+        if (keys[kLanes - 1] > last) return true;
+      }
+    } else {
+      for (; slots.key[j] <= last; ++j) {
+        const int first = std::min(place, slots.place[j]);
+        const int firstReach = first == place ? reach : slots.reach[j];
+        if (!withinReach(x, slots.x[j], y, slots.y[j], firstReach)) continue;
+        if (count == room) return false;
+        found_[count++] = pairOf(i, j);
+      }
+      return true;
     }
   };
-  // The slots of the three buckets below the current one: keys from one row on, a column either
-  // side. Both ends only move on, as the slots' keys grow; the last key stops every search.
-  const std::int64_t rowBelow = keyOf(0, 1);
-  std::size_t belowBegin = 0, belowEnd = 0;
+  // Where the three buckets below a slot's begin: keys from one row on, a column before. It only
+  // moves on, as the slots' keys grow.
+  const int rowBelow = keyOf(0, 1);
+  std::size_t below = 0;
   for (std::size_t i = 0; i < filed; ++i) {
-    const std::int64_t key = keys_[i];
-    std::size_t nextEnd = i + 1;  // the rest of its bucket and the next column's
-    while (keys_[nextEnd] <= key + 1) ++nextEnd;
-    while (keys_[belowBegin] < key + rowBelow - 1) ++belowBegin;
-    belowEnd = std::max(belowEnd, belowBegin);
-    while (keys_[belowEnd] <= key + rowBelow + 1) ++belowEnd;
-    if (count + (nextEnd - i - 1) + (belowEnd - belowBegin) > room) return false;
-    pairUp(slots_[i], i + 1, nextEnd);
-    pairUp(slots_[i], belowBegin, belowEnd);
+    const int key = slots.key[i];
+    if constexpr (kCrowd) {
+      // Mostly a step or two, so two are taken without a branch.
+      below += std::size_t(slots.key[below] < key + rowBelow - 1);
+      below += std::size_t(slots.key[below] < key + rowBelow - 1);
+    }
+    while (slots.key[below] < key + rowBelow - 1) ++below;
+    if (!window(i, i + 1, key + 1) || !window(i, below, key + rowBelow + 1)) return kNoRoom;
   }
-  return true;
+  return count;
+}
+
+// A counting sort of the pairs by the place that comes first, so that a place's pairs run from
+// firstPair_[place] to firstPair_[place + 1]. Each place's pairs are counted two entries on and
+// summed up, which leaves where they begin one entry on; dealing them out moves that mark on to
+// where they end, where the next place's begin.
+void ContactGrid::listPairsByFirst(std::size_t pairs) {
+  const std::size_t filed = entries_.size();
+  firstPair_.assign(filed + 2, 0);
+  const auto places = [&](std::size_t pair) {
+    return std::minmax(slots_.place[std::size_t(found_[pair] >> 32)],
+                       slots_.place[std::size_t(found_[pair] & 0xFFFFFFFFu)]);
+  };
+  for (std::size_t pair = 0; pair < pairs; ++pair) ++firstPair_[std::size_t(places(pair).first) + 2];
+  for (std::size_t place = 2; place <= filed; ++place) firstPair_[place] += firstPair_[place - 1];
+  later_.resize(pairs);
+  for (std::size_t pair = 0; pair < pairs; ++pair) {
+    const auto [first, later] = places(pair);
+    later_[std::size_t(firstPair_[std::size_t(first) + 1]++)] = later;
+  }
 }
 
 void ContactGrid::searchAround(const Actor& a) {
@@ -145,15 +240,16 @@ void ContactGrid::searchAround(const Actor& a) {
   const int lastColumn = bucketColumn(std::int64_t(a.x) + reach - 1);
   const int firstRow = bucketRow(std::int64_t(a.y) - reach + 1);
   const int lastRow = bucketRow(std::int64_t(a.y) + reach - 1);
-  const auto filed = keys_.begin() + std::ptrdiff_t(entries_.size());
+  const auto filed = slots_.key.begin() + std::ptrdiff_t(entries_.size());
   for (int row = firstRow; row <= lastRow; ++row) {
-    const std::int64_t lastKey = keyOf(lastColumn, row);
-    auto slot = std::size_t(std::lower_bound(keys_.begin(), filed, keyOf(firstColumn, row)) -
-                            keys_.begin());
-    for (; keys_[slot] <= lastKey; ++slot) {
-      const Slot& s = slots_[slot];
-      if (!entries_[std::size_t(s.place)].left && withinReach(a.x, s.x, a.y, s.y, reach)) {
-        met_.push_back(s.place);
+    const int lastKey = keyOf(lastColumn, row);
+    auto slot = std::size_t(std::lower_bound(slots_.key.begin(), filed, keyOf(firstColumn, row)) -
+                            slots_.key.begin());
+    for (; slots_.key[slot] <= lastKey; ++slot) {
+      const int place = slots_.place[slot];
+      if (!entries_[std::size_t(place)].left &&
+          withinReach(a.x, slots_.x[slot], a.y, slots_.y[slot], reach)) {
+        met_.push_back(place);
       }
     }
   }
@@ -173,10 +269,8 @@ void ContactGrid::meetAny(const ActorPtr& a) {
     }
     frontier_ = own + 1;
     if (paired_ && entry.reach <= kContactBucketSize) {
-      for (int pair = firstPair_[std::size_t(own)]; pair >= 0;
-           pair = pairs_[std::size_t(pair)].next) {
-        met_.push_back(pairs_[std::size_t(pair)].later);
-      }
+      met_.assign(later_.begin() + firstPair_[std::size_t(own)],
+                  later_.begin() + firstPair_[std::size_t(own) + 1]);
       for (const int place : skipped_) {
         const Entry& other = entries_[std::size_t(place)];
         if (!other.left && withinReach(a->x, other.x, a->y, other.y, a->reach)) {
@@ -192,8 +286,11 @@ void ContactGrid::meetAny(const ActorPtr& a) {
   }
   if (met_.empty()) return;
   const std::shared_ptr<Person> aAsPerson = asPerson(a);
-  for (const int place : met_) entries_[std::size_t(place)].actor->get()->contact = aAsPerson;
-  const int lastMet = *std::max_element(met_.begin(), met_.end());
+  int lastMet = -1;
+  for (const int place : met_) {
+    entries_[std::size_t(place)].actor->get()->contact = aAsPerson;
+    lastMet = std::max(lastMet, place);
+  }
   a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,13 +37,12 @@ class ContactGrid {
   // Actor a's turn: a leaves the snapshot, then every actor b still in the snapshot within a's
   // reach gets b.contact = a (as a Person); a's contact becomes the last of them in snapshot
   // order, the one the list would have met last. Must be called while the enumeration of the
-  // pass runs.
-  // Inline for the common turn, the next in snapshot order with nobody to meet.
+  // pass runs. Inline for the common turn: the next in snapshot order, with nobody to meet.
   void meet(const ActorPtr& a) {
     const auto place = std::size_t(a->snapshotPlace);
     if (int(place) == frontier_ && paired_ && skipped_.empty() && place < entries_.size()) {
       Entry& entry = entries_[place];
-      if (entry.actor->get() == a.get() && firstPair_[place] < 0 &&
+      if (entry.actor->get() == a.get() && firstPair_[place] == firstPair_[place + 1] &&
           entry.reach <= kContactBucketSize) {
         // Only the actor being updated moves, and it has left the snapshot by then.
         assert(entry.x == a->x && entry.y == a->y);
@@ -67,46 +67,51 @@ class ContactGrid {
     int column, row;  // its bucket
     bool left;        // has had its turn
   };
-  // The same actors in buckets, ordered by bucket: row by row, each row by column.
-  struct Slot {
-    int x, y, place, reach;
-  };
-  // A pair found when the pass began: `later` is met at the turn of the earlier one, whose list
-  // of pairs goes on at `next`.
-  struct Pair {
-    int later, next;
+  // The same actors ordered by bucket, row by row and each row by column, field by field in
+  // arrays of their own so that a crowd's windows are read four slots at a time. Past the last
+  // slot come slots that pair with nobody, under a key no window goes up to.
+  struct Slots {
+    std::vector<int> key;  // the bucket, see keyOf
+    std::vector<int> x, y, place;
+    std::vector<int> reach;  // 0 for a reach wider than a bucket: that actor pairs at its turn
   };
 
   int bucketColumn(std::int64_t x) const;
   int bucketRow(std::int64_t y) const;
+  // The bucket of [column, row] as a number that grows along each row and then row by row, with
+  // one column that holds nothing between one row's end and the next one's start.
+  int keyOf(int column, int row) const { return row * (columns_ + 1) + column; }
   // The place `actor` was filed at in this pass, or -1.
   int filedPlaceOf(const Actor& actor) const;
   // The snapshot place of `actor`, or -1 when it is not in the snapshot (or has left it).
   int placeOf(const Actor& actor) const;
   void sortIntoBuckets();
-  // Every pair within the reach of whichever comes first in the snapshot; false when there are
-  // more than the pass keeps (a crowd on one spot), and then the turns search instead.
+  // Every pair within the reach of whichever comes first in the snapshot, listed by the first;
+  // false when there are more than the pass keeps (a crowd on one spot), and then the turns
+  // search instead.
   bool findPairs();
+  // The pairs as slots, in found_; how many, or kNoRoom.
+  template <bool kCrowd>
+  std::size_t findNeighbours();
+  void listPairsByFirst(std::size_t pairs);
   void meetAny(const ActorPtr& a);
   // Notes in met_ every actor still in the snapshot within a's reach, from the buckets around a.
   void searchAround(const Actor& a);
 
-  // The bucket of [column, row] as a number that grows along each row and then row by row, with
-  // one column that holds nothing between one row's end and the next one's start.
-  std::int64_t keyOf(int column, int row) const {
-    return std::int64_t(row) * (columns_ + 1) + column;
-  }
+  static constexpr std::size_t kNoRoom = ~std::size_t(0);
 
   std::vector<Entry> entries_;
-  std::vector<Slot> slots_;
-  std::vector<std::int64_t> keys_;  // each slot's bucket, and one past the last that no key reaches
+  Slots slots_;
   std::vector<int> columnCounts_, rowCounts_, byColumn_;  // for sorting
-  std::vector<Pair> pairs_;
-  std::vector<int> firstPair_;  // by place: its first pair, or -1
-  bool paired_ = false;         // whether this pass's pairs were all found
-  int frontier_ = 0;            // the places before it have had their turn or been skipped
-  std::vector<int> skipped_;    // places before the frontier skipped, perhaps still to meet
-  std::vector<int> met_;        // the places a turn meets
+  std::vector<std::uint64_t> found_;                      // the slots of the pairs, as found
+  // By place: where the pairs it comes first in begin in later_, and one more for the end (and
+  // one that sorting needs).
+  std::vector<int> firstPair_;
+  std::vector<int> later_;     // the place of the other actor of each pair
+  bool paired_ = false;        // whether this pass's pairs were all found
+  int frontier_ = 0;           // the places before it have had their turn or been skipped
+  std::vector<int> skipped_;   // places before the frontier skipped, perhaps still to meet
+  std::vector<int> met_;       // the places a turn meets
   int columns_ = 0;
   int rows_ = 0;
 };

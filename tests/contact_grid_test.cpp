@@ -45,9 +45,11 @@ int awkwardCoordinate(std::mt19937& pick, int centre) {
   }
 }
 
-// How the actors of a world stand: around a few spots, or all of them crowded on one, so close
-// that there are more pairs within reach than a pass keeps.
-enum class Crowding { FewSpots, OneSpot };
+// How the actors of a world stand: around a few spots; all of them crowded on one, so close that
+// there are more pairs within reach than a pass keeps; or thousands all over the world, as many
+// for its size as the simulator's crowd of 10,000 villagers, so that the pass looks at its
+// buckets the way it does in a crowd.
+enum class Crowding { FewSpots, OneSpot, AllOver };
 
 // A random world: walls, diamonds and floor anywhere, crowds of every kind of actor on a few
 // spots, the Zwackel at the front, and a Player that is either nearly broke (it turns into a
@@ -81,6 +83,11 @@ void buildWorld(World& w, unsigned seed, Crowding crowding) {
       actor.y = centres[0].second + int(pick() % 5) - 2;
       return;
     }
+    if (crowding == Crowding::AllOver) {
+      actor.x = awkwardCoordinate(pick, int(pick() % 1608));
+      actor.y = awkwardCoordinate(pick, int(pick() % 1608));
+      return;
+    }
     actor.x = awkwardCoordinate(pick, cx);
     actor.y = awkwardCoordinate(pick, cy);
   };
@@ -94,7 +101,9 @@ void buildWorld(World& w, unsigned seed, Crowding crowding) {
 
   auto player = makeActor<Player>(game);
   game.focusActor = player;
-  const int actors = crowding == Crowding::OneSpot ? 60 + int(pick() % 60) : 20 + int(pick() % 180);
+  const int actors = crowding == Crowding::OneSpot   ? 60 + int(pick() % 60)
+                     : crowding == Crowding::AllOver ? 1500 + int(pick() % 1000)
+                                                     : 20 + int(pick() % 180);
   for (int n = 0; n < actors; ++n) {
     unsigned kind = pick() % 10;
     if (kind < 6) {
@@ -221,6 +230,16 @@ TEST(ContactGrid, RandomWorldsRunTheSameAsWithTheBruteForcePass) {
   EXPECT_GT(seen.sparkles, 0);
 }
 
+TEST(ContactGrid, WorldsCrowdedAllOverRunTheSameAsWithTheBruteForcePass) {
+  Seen seen;
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(testing::Message() << "world " << seed);
+    runSideBySide(seed, Crowding::AllOver, 8, seen);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(seen.infections, 0);
+}
+
 // More pairs within reach than a pass keeps, until the crowd walks apart: the turns search for
 // themselves.
 TEST(ContactGrid, WorldsCrowdedOnOneSpotRunTheSameAsWithTheBruteForcePass) {
@@ -258,15 +277,17 @@ struct EditorCrowd {
     game.contactSearch = search;
     auto focus = makeActor<Player>(game);
     game.focusActor = focus;
-    const int count = (crowding == Crowding::OneSpot ? 40 : 2) + int(pick() % 60);
+    const int count = crowding == Crowding::AllOver ? 1500 + int(pick() % 1000)
+                      : (crowding == Crowding::OneSpot ? 40 : 2) + int(pick() % 60);
     for (int n = 0; n < count; ++n) game.actors.addLast(newcomer(log));
   }
 
   std::shared_ptr<Editor> newcomer(std::vector<std::string>* log) {
     auto e = makeActor<Editor>(w.game);
-    const bool onSpot = crowding == Crowding::OneSpot;
-    e->x = onSpot ? 500 + int(pick() % 3) : awkwardCoordinate(pick, 500);
-    e->y = onSpot ? 500 + int(pick() % 3) : awkwardCoordinate(pick, 500);
+    const bool onSpot = crowding == Crowding::OneSpot, allOver = crowding == Crowding::AllOver;
+    const int centre = allOver ? int(pick() % 1608) : 500;
+    e->x = onSpot ? 500 + int(pick() % 3) : awkwardCoordinate(pick, centre);
+    e->y = onSpot ? 500 + int(pick() % 3) : awkwardCoordinate(pick, allOver ? int(pick() % 1608) : 500);
     e->reach = pick() % 5 == 0 ? 16 : pick() % 9 == 0 ? int(pick() % 40) : 8;
     e->log = log;
     e->onUpdate = [this, log](Editor& self, Game& game) {
@@ -311,11 +332,16 @@ struct EditorCrowd {
 };
 
 TEST(ContactGrid, EveryUpdateSeesTheContactTheBruteForcePassGives) {
-  for (Crowding crowding : {Crowding::FewSpots, Crowding::OneSpot}) {
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-      SCOPED_TRACE(testing::Message() << "crowd " << seed << (crowding == Crowding::OneSpot
-                                                                   ? " on one spot"
-                                                                   : " around one spot"));
+  const struct {
+    Crowding crowding;
+    unsigned crowds;
+    const char* where;
+  } cases[] = {{Crowding::FewSpots, 300, "around one spot"},
+               {Crowding::OneSpot, 300, "on one spot"},
+               {Crowding::AllOver, 6, "all over"}};
+  for (const auto& [crowding, crowds, where] : cases) {
+    for (unsigned seed = 1; seed <= crowds; ++seed) {
+      SCOPED_TRACE(testing::Message() << "crowd " << seed << " " << where);
       std::vector<std::string> gridLog, bruteLog;
       EditorCrowd grid(seed, ContactSearch::Grid, crowding, &gridLog);
       EditorCrowd brute(seed, ContactSearch::BruteForce, crowding, &bruteLog);
