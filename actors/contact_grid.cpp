@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace zw {
 
@@ -220,9 +221,13 @@ std::size_t ContactGrid::findNeighbours() {
 void ContactGrid::listPairsByFirst(std::size_t pairs) {
   const std::size_t filed = entries_.size();
   firstPair_.assign(filed + 2, 0);
+  // The pair's two places, the first one first; by arithmetic, as which comes first is anyone's
+  // guess.
   const auto places = [&](std::size_t pair) {
-    return std::minmax(slots_.place[std::size_t(found_[pair] >> 32)],
-                       slots_.place[std::size_t(found_[pair] & 0xFFFFFFFFu)]);
+    const int a = slots_.place[std::size_t(found_[pair] >> 32)];
+    const int b = slots_.place[std::size_t(found_[pair] & 0xFFFFFFFFu)];
+    const int first = b + ((a - b) & -int(a < b));
+    return std::pair(first, a + b - first);
   };
   for (std::size_t pair = 0; pair < pairs; ++pair) ++firstPair_[std::size_t(places(pair).first) + 2];
   for (std::size_t place = 2; place <= filed; ++place) firstPair_[place] += firstPair_[place - 1];
@@ -233,7 +238,8 @@ void ContactGrid::listPairsByFirst(std::size_t pairs) {
   }
 }
 
-void ContactGrid::searchAround(const Actor& a) {
+template <typename Meet>
+void ContactGrid::searchAround(const Actor& a, Meet&& meet) {
   const int reach = a.reach;
   if (reach <= 0) return;
   const int firstColumn = bucketColumn(std::int64_t(a.x) - reach + 1);
@@ -249,14 +255,21 @@ void ContactGrid::searchAround(const Actor& a) {
       const int place = slots_.place[slot];
       if (!entries_[std::size_t(place)].left &&
           withinReach(a.x, slots_.x[slot], a.y, slots_.y[slot], reach)) {
-        met_.push_back(place);
+        meet(place);
       }
     }
   }
 }
 
 void ContactGrid::meetAny(const ActorPtr& a) {
-  met_.clear();
+  // Every actor met gets a as its contact; a's becomes the one latest in snapshot order.
+  std::shared_ptr<Person> aAsPerson;
+  int lastMet = -1;
+  const auto meet = [&](int place) {
+    if (lastMet < 0) aAsPerson = asPerson(a);
+    entries_[std::size_t(place)].actor->get()->contact = aAsPerson;
+    lastMet = std::max(lastMet, place);
+  };
   const int own = placeOf(*a);
   if (own >= frontier_) {
     // A turn in snapshot order: the places between the last such turn and this one were skipped.
@@ -269,29 +282,22 @@ void ContactGrid::meetAny(const ActorPtr& a) {
     }
     frontier_ = own + 1;
     if (paired_ && entry.reach <= kContactBucketSize) {
-      met_.assign(later_.begin() + firstPair_[std::size_t(own)],
-                  later_.begin() + firstPair_[std::size_t(own) + 1]);
+      const auto pairs = std::size_t(firstPair_[std::size_t(own) + 1]);
+      for (auto pair = std::size_t(firstPair_[std::size_t(own)]); pair < pairs; ++pair) {
+        meet(later_[pair]);
+      }
       for (const int place : skipped_) {
         const Entry& other = entries_[std::size_t(place)];
-        if (!other.left && withinReach(a->x, other.x, a->y, other.y, a->reach)) {
-          met_.push_back(place);
-        }
+        if (!other.left && withinReach(a->x, other.x, a->y, other.y, a->reach)) meet(place);
       }
     } else {
-      searchAround(*a);
+      searchAround(*a, meet);
     }
   } else {
     if (own >= 0) entries_[std::size_t(own)].left = true;
-    searchAround(*a);
+    searchAround(*a, meet);
   }
-  if (met_.empty()) return;
-  const std::shared_ptr<Person> aAsPerson = asPerson(a);
-  int lastMet = -1;
-  for (const int place : met_) {
-    entries_[std::size_t(place)].actor->get()->contact = aAsPerson;
-    lastMet = std::max(lastMet, place);
-  }
-  a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
+  if (lastMet >= 0) a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
 }
 
 void ContactGrid::clear() {

@@ -20,12 +20,12 @@ enum class ContactSearch { Grid, BruteForce };
 inline constexpr int kContactBucketSize = 8;
 
 // Why a pass can find its pairs in advance: only the actor being updated moves, and it leaves the
-// snapshot at its turn, so every position the snapshot holds stays as filed. The actors filed get
-// their turns in snapshot order (those removed before their turn are skipped and stay in the
-// snapshot), and anyone else gets a turn only after all of them (appended actors come last). So a
-// turn in snapshot order meets exactly the pairs found with the actors after it, and the skipped
-// actors before it, which are few and tested one by one. Any other turn (an appended actor, a
-// reach wider than a bucket, a pass with more pairs than it keeps) searches the buckets around it.
+// snapshot at its turn, so every position the snapshot holds stays as filed. The pass visits the
+// actors filed in snapshot order, passing over those removed before their turn, which stay in the
+// snapshot. So a turn in snapshot order meets the pairs found with the actors after it, and those
+// passed over before it, which are few and tested one by one. Any other turn (an appended actor,
+// one put back, a reach wider than a bucket, a pass with more pairs than it keeps) searches the
+// buckets around it.
 class ContactGrid {
  public:
   // Files every actor of the list, in list order, over a world of width x height pixels from
@@ -95,8 +95,10 @@ class ContactGrid {
   std::size_t findNeighbours();
   void listPairsByFirst(std::size_t pairs);
   void meetAny(const ActorPtr& a);
-  // Notes in met_ every actor still in the snapshot within a's reach, from the buckets around a.
-  void searchAround(const Actor& a);
+  // Calls meet(place) for every actor still in the snapshot within a's reach, from the buckets
+  // around a.
+  template <typename Meet>
+  void searchAround(const Actor& a, Meet&& meet);
 
   static constexpr std::size_t kNoRoom = ~std::size_t(0);
 
@@ -111,7 +113,6 @@ class ContactGrid {
   bool paired_ = false;        // whether this pass's pairs were all found
   int frontier_ = 0;           // the places before it have had their turn or been skipped
   std::vector<int> skipped_;   // places before the frontier skipped, perhaps still to meet
-  std::vector<int> met_;       // the places a turn meets
   int columns_ = 0;
   int rows_ = 0;
 };
