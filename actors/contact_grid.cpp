@@ -1,51 +1,55 @@
-// Filing the snapshot in buckets, finding its pairs, and meeting the actors within reach.
+// Filing the snapshot in buckets and meeting the actors within reach.
 #include "actors/contact_grid.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 namespace zw {
 
 namespace {
 
-constexpr int kBucketShift = std::countr_zero(unsigned(kContactBucketSize));
-static_assert(kContactBucketSize == 1 << kBucketShift);
+constexpr int kNarrowestShift = std::countr_zero(unsigned(kContactBucketSize));
+static_assert(kContactBucketSize == 1 << kNarrowestShift);
 
-// Buckets needed to cover `pixels`, at least one, and few enough that every key fits an int
-// (a bigger world shares its edge buckets further in).
-int bucketsFor(int pixels) {
-  constexpr std::int64_t kMost = 1 << 15;
-  return int(std::clamp<std::int64_t>(
-      (std::int64_t(pixels) + kContactBucketSize - 1) >> kBucketShift, 1, kMost));
+// Buckets of 1 << shift pixels needed to cover `pixels`, at least one.
+int bucketsFor(int pixels, int shift) {
+  return int(std::max<std::int64_t>(1, (std::int64_t(pixels) + (1 << shift) - 1) >> shift));
 }
 
-// Positions beyond the world share the edge buckets. Clamping brings no two positions further
-// apart, so two actors within reach still lie in neighbouring buckets.
-int clampedBucket(std::int64_t position, int buckets) {
+// Filing and sorting touch every bucket once a pass. At up to this many buckets per actor that
+// costs less than the search, and the buckets stay narrow enough to hold few actors each.
+constexpr std::int64_t kBucketsPerActor = 4;
+constexpr int kWidestShift = 30;
+
+// The narrowest buckets, from kContactBucketSize on by powers of two, of which there are no more
+// than kBucketsPerActor for each actor.
+int bucketShiftFor(int width, int height, std::size_t actors) {
+  const std::int64_t most = kBucketsPerActor * std::int64_t(std::max<std::size_t>(1, actors));
+  int shift = kNarrowestShift;
+  while (shift < kWidestShift &&
+         std::int64_t(bucketsFor(width, shift)) * bucketsFor(height, shift) > most) {
+    ++shift;
+  }
+  return shift;
+}
+
+// Positions beyond the world share the edge buckets; a search clamped the same way still finds
+// them, and the exact reach test sorts them out.
+int clampedBucket(std::int64_t position, int shift, int buckets) {
   if (position < 0) return 0;
-  return int(std::min<std::int64_t>(position >> kBucketShift, buckets - 1));
+  return int(std::min<std::int64_t>(position >> shift, buckets - 1));
 }
 
-// The pairs a pass keeps for each actor, and for any pass. In the game an actor has at most a
-// few others within reach; a crowd on one spot has no end of pairs, and its turns search instead.
-constexpr std::size_t kPairsPerActor = 8;
-constexpr std::size_t kPairsAtLeast = 64;
-
-// A crowd has an actor for every so many buckets, or more actors; see findNeighbours.
-constexpr std::size_t kCrowdBuckets = 32;
-
-// Four slots side by side: the compilers' vector extension looks at all four in a few
-// instructions (in the browser build it becomes plain code).
+// Four slots side by side: the compilers' vector extension tests all four in a few instructions.
 using Lanes = int __attribute__((vector_size(16)));
-constexpr std::size_t kLanes = 4;
+constexpr int kLanes = 4;
 
-Lanes lanesAt(const std::vector<int>& values, std::size_t first) {
+Lanes lanesAt(const std::vector<int>& values, int first) {
   Lanes lanes;
-  std::memcpy(&lanes, &values[first], sizeof lanes);
+  std::memcpy(&lanes, &values[std::size_t(first)], sizeof lanes);
   return lanes;
 }
 
@@ -54,25 +58,14 @@ Lanes absolute(Lanes values) {
   return (values ^ sign) - sign;
 }
 
-// A bit for each lane that is all ones, lane 0 lowest.
-unsigned laneBits(Lanes lanes) {
-#if defined(__SSE__)
-  using FloatLanes = float __attribute__((vector_size(16)));
-  return unsigned(__builtin_ia32_movmskps(FloatLanes(lanes)));  // the same bits, as floats
-#else
-  return unsigned((lanes[0] & 1) | (lanes[1] & 2) | (lanes[2] & 4) | (lanes[3] & 8));
-#endif
-}
-
-// A pair as found: the two slots in one number.
-std::uint64_t pairOf(std::size_t slot, std::size_t other) {
-  return (std::uint64_t(slot) << 32) | other;
-}
-
 }  // namespace
 
-int ContactGrid::bucketColumn(std::int64_t x) const { return clampedBucket(x, columns_); }
-int ContactGrid::bucketRow(std::int64_t y) const { return clampedBucket(y, rows_); }
+int ContactGrid::bucketColumn(std::int64_t x) const {
+  return clampedBucket(x, bucketShift_, bucketColumns_);
+}
+int ContactGrid::bucketRow(std::int64_t y) const {
+  return clampedBucket(y, bucketShift_, bucketRows_);
+}
 
 int ContactGrid::filedPlaceOf(const Actor& actor) const {
   const int place = actor.snapshotPlace;
@@ -87,224 +80,123 @@ int ContactGrid::placeOf(const Actor& actor) const {
 
 bool ContactGrid::fill(ActorList& actors, int width, int height) {
   clear();
-  columns_ = bucketsFor(width);
-  rows_ = bucketsFor(height);
-  columnCounts_.assign(std::size_t(columns_) + 1, 0);
-  rowCounts_.assign(std::size_t(rows_) + 1, 0);
+  bucketShift_ = bucketShiftFor(width, height, actors.count());
+  bucketColumns_ = bucketsFor(width, bucketShift_);
+  bucketRows_ = bucketsFor(height, bucketShift_);
+  const std::size_t buckets = std::size_t(bucketColumns_) * std::size_t(bucketRows_);
+  bucketStart_.assign(buckets + 1, 0);
   bool listedTwice = false;
   actors.forEachIndexing([&](const ActorPtr& actor) {
     if (listedTwice || filedPlaceOf(*actor) >= 0) {
       listedTwice = true;
       return;
     }
+    const int bucket = bucketRow(actor->y) * bucketColumns_ + bucketColumn(actor->x);
     actor->snapshotPlace = int(entries_.size());
-    const int column = bucketColumn(actor->x), row = bucketRow(actor->y);
-    entries_.push_back({&actor, actor->x, actor->y, actor->reach, column, row, false});
-    ++columnCounts_[std::size_t(column) + 1];
-    ++rowCounts_[std::size_t(row) + 1];
+    entries_.push_back({&actor, actor->x, actor->y, bucket, -1, false});
+    ++bucketStart_[std::size_t(bucket)];
   });
   if (listedTwice) {
     clear();
     return false;
   }
   sortIntoBuckets();
-  paired_ = findPairs();
+  // A search notes each slot it tests at the count so far, which never exceeds the actors filed.
+  if (met_.size() < entries_.size() + 1) met_.resize(entries_.size() + 1);
   return true;
 }
 
-// Two counting sorts: by column, then by row, keeping the column order within each row. Filing
-// has counted the actors of each column and of each row.
+// A counting sort by bucket: with every bucket counted, turn the counts into where each bucket
+// ends, then deal the actors out from the back, which moves each bucket's mark down to where it
+// starts. The order inside a bucket does not matter: a search keeps the latest place it touched.
 void ContactGrid::sortIntoBuckets() {
-  const std::size_t filed = entries_.size();
-  for (std::size_t c = 1; c < columnCounts_.size(); ++c) columnCounts_[c] += columnCounts_[c - 1];
-  byColumn_.resize(filed);
-  for (std::size_t place = 0; place < filed; ++place) {
-    byColumn_[std::size_t(columnCounts_[std::size_t(entries_[place].column)]++)] = int(place);
+  for (std::size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
+  // Room past the last run for a search's last four slots.
+  const std::size_t room = entries_.size() + kLanes;
+  if (slots_.place.size() < room) {
+    slots_.x.resize(room);
+    slots_.y.resize(room);
+    slots_.place.resize(room, kLeft);
+    slots_.actor.resize(room);
   }
-  for (std::size_t r = 1; r < rowCounts_.size(); ++r) rowCounts_[r] += rowCounts_[r - 1];
-  const std::size_t padded = filed + kLanes;
-  for (auto* field : {&slots_.key, &slots_.x, &slots_.y, &slots_.place, &slots_.reach}) {
-    field->resize(padded);
-    std::fill(field->begin() + std::ptrdiff_t(filed), field->end(), 0);
-  }
-  std::fill(slots_.key.begin() + std::ptrdiff_t(filed), slots_.key.end(),
-            std::numeric_limits<int>::max());
-  for (const int place : byColumn_) {
-    const Entry& entry = entries_[std::size_t(place)];
-    const auto slot = std::size_t(rowCounts_[std::size_t(entry.row)]++);
-    slots_.key[slot] = keyOf(entry.column, entry.row);
+  for (std::size_t place = entries_.size(); place-- > 0;) {
+    Entry& entry = entries_[place];
+    const auto slot = std::size_t(entry.slot = --bucketStart_[std::size_t(entry.bucket)]);
     slots_.x[slot] = entry.x;
     slots_.y[slot] = entry.y;
-    slots_.place[slot] = place;
-    slots_.reach[slot] = entry.reach <= kContactBucketSize ? entry.reach : 0;
+    slots_.place[slot] = int(place);
+    slots_.actor[slot] = entry.actor->get();
   }
 }
 
-bool ContactGrid::findPairs() {
-  const std::size_t buckets = std::size_t(columns_) * std::size_t(rows_);
-  const std::size_t pairs = entries_.size() * kCrowdBuckets >= buckets ? findNeighbours<true>()
-                                                                        : findNeighbours<false>();
-  if (pairs == kNoRoom) return false;
-  listPairsByFirst(pairs);
-  return true;
-}
-
-// Each pair of slots in the same bucket or in neighbouring ones is looked at once, from the
-// earlier slot: it pairs with those after it in its bucket and the next column (one window of
-// keys), and with those in the three buckets below (another). The reach that counts is that of
-// whichever comes first in the snapshot.
-// In a crowd a window holds a slot or two, a different number every time: a loop over them
-// would end where no branch could guess it. So a crowd's windows are looked at four slots at a
-// time, those past the window masked out, and whether each is within reach counted rather than
-// branched on; a second four are seldom needed. Sparse actors have nobody in most windows, and
-// looking costs more than a loop that ends at once.
-template <bool kCrowd>
-std::size_t ContactGrid::findNeighbours() {
-  const std::size_t filed = entries_.size();
-  const std::size_t room = kPairsPerActor * filed + kPairsAtLeast;
-  if (found_.size() < room + kLanes) found_.resize(room + kLanes);
-  const Slots& slots = slots_;
-  std::size_t count = 0;
-  // The slots from `j` on whose keys are at most `last`, met by slot i.
-  const auto window = [&](std::size_t i, std::size_t j, int last) {
-    const int place = slots.place[i], reach = slots.reach[i], x = slots.x[i], y = slots.y[i];
-    if constexpr (kCrowd) {
-      const Lanes places = Lanes{} + place, reaches = Lanes{} + reach;
-      const Lanes xs = Lanes{} + x, ys = Lanes{} + y, lasts = Lanes{} + last;
-      for (;; j += kLanes) {
-        if (count + kLanes > room) return false;
-        const Lanes keys = lanesAt(slots.key, j), others = lanesAt(slots.place, j);
-        const Lanes iFirst = places < others;  // all ones in a lane where slot i comes first
-        const Lanes reach4 = (iFirst & reaches) | (~iFirst & lanesAt(slots.reach, j));
-        const Lanes within = (keys <= lasts) & (absolute(xs - lanesAt(slots.x, j)) < reach4) &
-                             (absolute(ys - lanesAt(slots.y, j)) < reach4);
-        const unsigned bits = laneBits(within);
-        const std::uint64_t pair = pairOf(i, j);
-        for (unsigned lane = 0; lane < kLanes; ++lane) {
-          found_[count] = pair + lane;
-          count += (bits >> lane) & 1;
-        }
-        if (keys[kLanes - 1] > last) return true;
-      }
-    } else {
-      for (; slots.key[j] <= last; ++j) {
-        const int first = std::min(place, slots.place[j]);
-        const int firstReach = first == place ? reach : slots.reach[j];
-        if (!withinReach(x, slots.x[j], y, slots.y[j], firstReach)) continue;
-        if (count == room) return false;
-        found_[count++] = pairOf(i, j);
-      }
-      return true;
-    }
-  };
-  // Where the three buckets below a slot's begin: keys from one row on, a column before. It only
-  // moves on, as the slots' keys grow.
-  const int rowBelow = keyOf(0, 1);
-  std::size_t below = 0;
-  for (std::size_t i = 0; i < filed; ++i) {
-    const int key = slots.key[i];
-    if constexpr (kCrowd) {
-      // Mostly a step or two, so two are taken without a branch.
-      below += std::size_t(slots.key[below] < key + rowBelow - 1);
-      below += std::size_t(slots.key[below] < key + rowBelow - 1);
-    }
-    while (slots.key[below] < key + rowBelow - 1) ++below;
-    if (!window(i, i + 1, key + 1) || !window(i, below, key + rowBelow + 1)) return kNoRoom;
-  }
-  return count;
-}
-
-// A counting sort of the pairs by the place that comes first, so that a place's pairs run from
-// firstPair_[place] to firstPair_[place + 1]. Each place's pairs are counted two entries on and
-// summed up, which leaves where they begin one entry on; dealing them out moves that mark on to
-// where they end, where the next place's begin.
-void ContactGrid::listPairsByFirst(std::size_t pairs) {
-  const std::size_t filed = entries_.size();
-  firstPair_.assign(filed + 2, 0);
-  // The pair's two places, the first one first; by arithmetic, as which comes first is anyone's
-  // guess.
-  const auto places = [&](std::size_t pair) {
-    const int a = slots_.place[std::size_t(found_[pair] >> 32)];
-    const int b = slots_.place[std::size_t(found_[pair] & 0xFFFFFFFFu)];
-    const int first = b + ((a - b) & -int(a < b));
-    return std::pair(first, a + b - first);
-  };
-  for (std::size_t pair = 0; pair < pairs; ++pair) ++firstPair_[std::size_t(places(pair).first) + 2];
-  for (std::size_t place = 2; place <= filed; ++place) firstPair_[place] += firstPair_[place - 1];
-  later_.resize(pairs);
-  for (std::size_t pair = 0; pair < pairs; ++pair) {
-    const auto [first, later] = places(pair);
-    later_[std::size_t(firstPair_[std::size_t(first) + 1]++)] = later;
-  }
-}
-
-template <typename Meet>
-void ContactGrid::searchAround(const Actor& a, Meet&& meet) {
-  const int reach = a.reach;
-  if (reach <= 0) return;
-  const int firstColumn = bucketColumn(std::int64_t(a.x) - reach + 1);
-  const int lastColumn = bucketColumn(std::int64_t(a.x) + reach - 1);
-  const int firstRow = bucketRow(std::int64_t(a.y) - reach + 1);
-  const int lastRow = bucketRow(std::int64_t(a.y) + reach - 1);
-  const auto filed = slots_.key.begin() + std::ptrdiff_t(entries_.size());
-  for (int row = firstRow; row <= lastRow; ++row) {
-    const int lastKey = keyOf(lastColumn, row);
-    auto slot = std::size_t(std::lower_bound(slots_.key.begin(), filed, keyOf(firstColumn, row)) -
-                            slots_.key.begin());
-    for (; slots_.key[slot] <= lastKey; ++slot) {
-      const int place = slots_.place[slot];
-      if (!entries_[std::size_t(place)].left &&
-          withinReach(a.x, slots_.x[slot], a.y, slots_.y[slot], reach)) {
-        meet(place);
-      }
-    }
-  }
-}
-
-void ContactGrid::meetAny(const ActorPtr& a) {
-  // Every actor met gets a as its contact; a's becomes the one latest in snapshot order.
-  std::shared_ptr<Person> aAsPerson;
-  int lastMet = -1;
-  const auto meet = [&](int place) {
-    if (lastMet < 0) aAsPerson = asPerson(a);
-    entries_[std::size_t(place)].actor->get()->contact = aAsPerson;
-    lastMet = std::max(lastMet, place);
-  };
+void ContactGrid::meet(const ActorPtr& a) {
   const int own = placeOf(*a);
-  if (own >= frontier_) {
-    // A turn in snapshot order: the places between the last such turn and this one were skipped.
+  if (own >= 0) {
     Entry& entry = entries_[std::size_t(own)];
+    const auto slot = std::size_t(entry.slot);
     // Only the actor being updated moves, and it has left the snapshot by then.
-    assert(entry.x == a->x && entry.y == a->y);
+    assert(slots_.x[slot] == a->x && slots_.y[slot] == a->y);
+    slots_.place[slot] = kLeft;
     entry.left = true;
-    if (paired_) {
-      for (int place = frontier_; place < own; ++place) skipped_.push_back(place);
-    }
-    frontier_ = own + 1;
-    if (paired_ && entry.reach <= kContactBucketSize) {
-      const auto pairs = std::size_t(firstPair_[std::size_t(own) + 1]);
-      for (auto pair = std::size_t(firstPair_[std::size_t(own)]); pair < pairs; ++pair) {
-        meet(later_[pair]);
-      }
-      for (const int place : skipped_) {
-        const Entry& other = entries_[std::size_t(place)];
-        if (!other.left && withinReach(a->x, other.x, a->y, other.y, a->reach)) meet(place);
-      }
-    } else {
-      searchAround(*a, meet);
-    }
-  } else {
-    if (own >= 0) entries_[std::size_t(own)].left = true;
-    searchAround(*a, meet);
   }
-  if (lastMet >= 0) a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
+  const int reach = a->reach;
+  if (reach <= 0) return;
+  const int ax = a->x, ay = a->y;
+  const int firstColumn = bucketColumn(std::int64_t(ax) - reach + 1);
+  const int lastColumn = bucketColumn(std::int64_t(ax) + reach - 1);
+  const int firstRow = bucketRow(std::int64_t(ay) - reach + 1);
+  const int lastRow = bucketRow(std::int64_t(ay) + reach - 1);
+  // Whether a slot is within reach comes out differently slot after slot, so no branch
+  // predictor could guess it: the slots of a run are tested four at a time, past the end of the
+  // run masked out, and every slot is noted while only those within reach are counted. Most
+  // runs are four slots or fewer, so the loop runs once.
+  const Lanes xs = Lanes{} + ax, ys = Lanes{} + ay, reaches = Lanes{} + reach;
+  const Lanes left = Lanes{} + kLeft, lane = Lanes{0, 1, 2, 3};
+  std::size_t metCount = 0;
+  int lastMet = -1;
+  const auto searchRun = [&](int begin, int end) {
+    const Lanes ends = Lanes{} + end;
+    int slot = begin;
+    do {
+      const Lanes places = lanesAt(slots_.place, slot);
+      // All ones in a lane within reach, zero elsewhere.
+      const Lanes within = (absolute(xs - lanesAt(slots_.x, slot)) < reaches) &
+                           (absolute(ys - lanesAt(slots_.y, slot)) < reaches) & (places != left) &
+                           (lane + slot < ends);
+      const Lanes latest = (places & within) | ~within;  // the place, or -1 where not within
+      for (int k = 0; k < kLanes; ++k) {
+        met_[metCount] = slot + k;
+        metCount += std::size_t(within[k] & 1);
+        lastMet = std::max(lastMet, latest[k]);
+      }
+      slot += kLanes;
+    } while (slot < end);
+  };
+  const auto runOf = [&](int row) {
+    const std::size_t rowStart = std::size_t(row) * std::size_t(bucketColumns_);
+    return std::pair(bucketStart_[rowStart + std::size_t(firstColumn)],
+                     bucketStart_[rowStart + std::size_t(lastColumn) + 1]);
+  };
+  if (lastRow - firstRow <= 1) {
+    // One row or two, told apart without a branch: a lone row's second run is empty.
+    const auto [firstBegin, firstEnd] = runOf(firstRow);
+    const auto [secondBegin, secondEnd] = runOf(lastRow);
+    searchRun(firstBegin, firstEnd);
+    searchRun(secondBegin, lastRow == firstRow ? secondBegin : secondEnd);
+  } else {
+    for (int row = firstRow; row <= lastRow; ++row) {
+      const auto [begin, end] = runOf(row);
+      searchRun(begin, end);
+    }
+  }
+  if (lastMet < 0) return;
+  const std::shared_ptr<Person> aAsPerson = asPerson(a);
+  for (std::size_t m = 0; m < metCount; ++m) {
+    slots_.actor[std::size_t(met_[m])]->contact = aAsPerson;
+  }
+  a->contact = asPerson(*entries_[std::size_t(lastMet)].actor);
 }
 
-void ContactGrid::clear() {
-  entries_.clear();
-  skipped_.clear();
-  frontier_ = 0;
-  paired_ = false;
-}
+void ContactGrid::clear() { entries_.clear(); }
 
 }  // namespace zw

@@ -1,9 +1,8 @@
-// The interaction pass's snapshot filed in a uniform grid of buckets: every pair of actors within
-// reach is found once at the start of the pass, and each turn hands out the contacts of its own.
+// The interaction pass's snapshot filed in a uniform grid of buckets, so that an actor's turn
+// looks only at the buckets its reach can touch instead of at every actor. The pass files a
+// crowd here; actors spread thinly find their pairs once (ContactPairs).
 #pragma once
 
-#include <cassert>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,106 +14,67 @@ namespace zw {
 // tests every pair and is kept as the reference the grid is checked against.
 enum class ContactSearch { Grid, BruteForce };
 
-// Buckets are one actor's reach wide: two actors within a reach of up to this many pixels lie in
-// the same bucket or in neighbouring ones. The Zwackel reaches further and searches at its turn.
-inline constexpr int kContactBucketSize = 8;
+// Buckets are at least one Zwackel reach wide: the widest reach in the game then needs at most
+// 3 x 3. A sparse crowd gets wider buckets (see ContactGrid::fill).
+inline constexpr int kContactBucketSize = 16;
 
-// Why a pass can find its pairs in advance: only the actor being updated moves, and it leaves the
-// snapshot at its turn, so every position the snapshot holds stays as filed. The pass visits the
-// actors filed in snapshot order, passing over those removed before their turn, which stay in the
-// snapshot. So a turn in snapshot order meets the pairs found with the actors after it, and those
-// passed over before it, which are few and tested one by one. Any other turn (an appended actor,
-// one put back, a reach wider than a bucket, a pass with more pairs than it keeps) searches the
-// buckets around it.
 class ContactGrid {
  public:
-  // Files every actor of the list, in list order, over a world of width x height pixels from
-  // (0, 0), in place of the previous pass's snapshot (actors beyond it go into the edge buckets),
-  // and finds the pairs within reach. Returns false, with nothing filed, when an actor is listed
-  // twice: the grid keeps one snapshot place per actor.
+  // Files every actor of the list, in list order, in buckets over a world of width x height
+  // pixels from (0, 0), in place of the previous pass's snapshot; actors beyond it go into the
+  // edge buckets. The buckets are kContactBucketSize wide, or wider by powers of two while
+  // there would be more than four of them for each actor. Returns false, with nothing filed,
+  // when an actor is listed twice: the grid keeps one snapshot place per actor.
   bool fill(ActorList& actors, int width, int height);
 
   // Actor a's turn: a leaves the snapshot, then every actor b still in the snapshot within a's
   // reach gets b.contact = a (as a Person); a's contact becomes the last of them in snapshot
   // order, the one the list would have met last. Must be called while the enumeration of the
-  // pass runs. Inline for the common turn: the next in snapshot order, with nobody to meet.
-  void meet(const ActorPtr& a) {
-    const auto place = std::size_t(a->snapshotPlace);
-    if (int(place) == frontier_ && paired_ && skipped_.empty() && place < entries_.size()) {
-      Entry& entry = entries_[place];
-      if (entry.actor->get() == a.get() && firstPair_[place] == firstPair_[place + 1] &&
-          entry.reach <= kContactBucketSize) {
-        // Only the actor being updated moves, and it has left the snapshot by then.
-        assert(entry.x == a->x && entry.y == a->y);
-        entry.left = true;
-        ++frontier_;
-        return;
-      }
-    }
-    meetAny(a);
-  }
+  // pass runs.
+  void meet(const ActorPtr& a);
 
   // Empties the snapshot, touching none of the actors; the buffers stay for the next pass.
   void clear();
 
  private:
-  // One actor of the snapshot, by its place in snapshot order.
+  // One actor of the snapshot, in snapshot order.
   struct Entry {
     // The list's own copy: the list keeps what it removes during the pass's enumeration until
     // the enumeration ends, so this stays valid while the pass can still meet the actor.
     const ActorPtr* actor;
-    int x, y, reach;
-    int column, row;  // its bucket
-    bool left;        // has had its turn
+    int x, y;
+    int bucket;
+    int slot;  // its place in slots_
+    // Has had its turn. Its slot's place says the same for the search; this copy lets a turn
+    // find its own place without reading a slot elsewhere in memory.
+    bool left;
   };
-  // The same actors ordered by bucket, row by row and each row by column, field by field in
-  // arrays of their own so that a crowd's windows are read four slots at a time. Past the last
-  // slot come slots that pair with nobody, under a key no window goes up to.
+  // The same actor where the search reads it, in slots: the buckets one after the other in
+  // row-major order, so the buckets a search needs in one row are one run of slots. Each field
+  // has an array of its own, so that the search reads four slots at a time.
   struct Slots {
-    std::vector<int> key;  // the bucket, see keyOf
-    std::vector<int> x, y, place;
-    std::vector<int> reach;  // 0 for a reach wider than a bucket: that actor pairs at its turn
+    std::vector<int> x, y;      // where it was filed; only the updated actor moves during a pass
+    std::vector<int> place;     // in snapshot order, or kLeft once it has had its turn
+    std::vector<Actor*> actor;  // for the contacts a search gives
   };
+  static constexpr int kLeft = -1;
 
   int bucketColumn(std::int64_t x) const;
   int bucketRow(std::int64_t y) const;
-  // The bucket of [column, row] as a number that grows along each row and then row by row, with
-  // one column that holds nothing between one row's end and the next one's start.
-  int keyOf(int column, int row) const { return row * (columns_ + 1) + column; }
   // The place `actor` was filed at in this pass, or -1.
   int filedPlaceOf(const Actor& actor) const;
   // The snapshot place of `actor`, or -1 when it is not in the snapshot (or has left it).
   int placeOf(const Actor& actor) const;
   void sortIntoBuckets();
-  // Every pair within the reach of whichever comes first in the snapshot, listed by the first;
-  // false when there are more than the pass keeps (a crowd on one spot), and then the turns
-  // search instead.
-  bool findPairs();
-  // The pairs as slots, in found_; how many, or kNoRoom.
-  template <bool kCrowd>
-  std::size_t findNeighbours();
-  void listPairsByFirst(std::size_t pairs);
-  void meetAny(const ActorPtr& a);
-  // Calls meet(place) for every actor still in the snapshot within a's reach, from the buckets
-  // around a.
-  template <typename Meet>
-  void searchAround(const Actor& a, Meet&& meet);
-
-  static constexpr std::size_t kNoRoom = ~std::size_t(0);
 
   std::vector<Entry> entries_;
   Slots slots_;
-  std::vector<int> columnCounts_, rowCounts_, byColumn_;  // for sorting
-  std::vector<std::uint64_t> found_;                      // the slots of the pairs, as found
-  // By place: where the pairs it comes first in begin in later_, and one more for the end (and
-  // one that sorting needs).
-  std::vector<int> firstPair_;
-  std::vector<int> later_;     // the place of the other actor of each pair
-  bool paired_ = false;        // whether this pass's pairs were all found
-  int frontier_ = 0;           // the places before it have had their turn or been skipped
-  std::vector<int> skipped_;   // places before the frontier skipped, perhaps still to meet
-  int columns_ = 0;
-  int rows_ = 0;
+  // bucketStart_[b] is the first slot of bucket b; one more at the end closes the last bucket.
+  std::vector<int> bucketStart_;
+  std::vector<int> met_;  // the slots a turn touches
+  int bucketShift_ = 0;   // a bucket is 1 << bucketShift_ pixels wide
+  int bucketColumns_ = 0;
+  int bucketRows_ = 0;
 };
 
 }  // namespace zw

@@ -1,6 +1,8 @@
 // The grid's contacts against the brute-force reference: the same random worlds run with both
 // searches must agree on every actor, every tile and every random draw after every tick, and on
-// the contact each actor sees when its update runs.
+// the contact each actor sees when its update runs. The grid search finds the pairs of actors
+// spread thinly once a pass (ContactPairs) and searches by turns in a crowd (ContactGrid); the
+// worlds are of both kinds.
 #include "actors/contact_grid.h"
 
 #include <gtest/gtest.h>
