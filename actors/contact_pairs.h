@@ -11,9 +11,9 @@
 
 namespace zw {
 
-// Buckets are one actor's reach wide: two actors within a reach of up to this many pixels lie in
-// the same bucket or in neighbouring ones. The Zwackel reaches further and searches at its turn.
-inline constexpr int kPairBucketSize = 8;
+// Buckets are one Zwackel reach wide: two actors within a reach of up to this many pixels lie in
+// the same bucket or in neighbouring ones.
+inline constexpr int kPairBucketSize = 16;
 
 // Why a pass can find its pairs in advance: only the actor being updated moves, and it leaves the
 // snapshot at its turn, so every position the snapshot holds stays as filed. The pass visits the
