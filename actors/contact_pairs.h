@@ -21,10 +21,10 @@ inline constexpr int kPairBucketSize = 16;
 // snapshot. So a turn in snapshot order meets the pairs found with the actors after it, and those
 // passed over before it, which are few and tested one by one. Any other turn (an appended actor,
 // one put back, a reach wider than a bucket) searches the buckets around it.
-// In a crowd a pair's window holds a slot or two, a different number every time, and the loops
-// over them end where no branch can guess it; found pairs have to be kept and sorted, too, and a
-// crowd drawn together by the Zwackel has many. So a crowd goes to the ContactGrid, whose turns
-// each search four slots at a time.
+// In a crowd each window of slots holds one or two, a different number every time, and the
+// loops over them end where no branch can guess it; the pairs found have to be kept and sorted,
+// too, and a crowd the Zwackel has drawn together has many. So a crowd goes to the ContactGrid,
+// whose turns each search four slots at a time.
 class ContactPairs {
  public:
   // Whether this many actors over a world of width x height pixels are spread thinly enough: an
@@ -76,7 +76,7 @@ class ContactPairs {
   struct Slots {
     std::vector<int> key;  // the bucket, see keyOf
     std::vector<int> x, y, place;
-    std::vector<int> reach;  // 0 for a reach wider than a bucket: that actor pairs at its turn
+    std::vector<int> reach;  // 0 for a reach wider than a bucket: that actor searches at its turn
   };
 
   int bucketColumn(std::int64_t x) const;
