@@ -1,5 +1,6 @@
 // The interaction pass's snapshot filed in a uniform grid of buckets, so that an actor's turn
-// looks only at the buckets its reach can touch instead of at every actor.
+// looks only at the buckets its reach can touch instead of at every actor. The pass files a
+// crowd here; actors spread thinly find their pairs once (ContactPairs).
 #pragma once
 
 #include <cstdint>

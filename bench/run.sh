@@ -72,9 +72,15 @@ per_call() {
 }
 valgrind --tool=callgrind --callgrind-out-file="$counts/tick.out" \
   build/zwackel-sim --quiet --ticks 1200 --seed 5 >/dev/null 2>&1
+# The ticks alone: a run of one tick more, less a run of one tick (the start and the first tick).
+for ticks in 1 1201; do
+  valgrind --tool=callgrind --callgrind-out-file="$counts/ticks$ticks.out" \
+    build/zwackel-sim --quiet --ticks $ticks --seed 5 >/dev/null 2>&1
+done
 echo
 echo "| instructions (callgrind) | count |"
 echo "|---|---:|"
 echo "| game frame, 600 x 600, in memory (BM_Frame/drawing:2, runTick) | $(per_call 'BM_Frame/drawing:2' 'zw::runTick(zw::Game&)') |"
 echo "| title screen frame, drawn and shown (BM_TitleFrame, App::step) | $(per_call BM_TitleFrame 'zw::App::step()') |"
 echo "| tick at Normal (zwackel-sim --ticks 1200 --seed 5, whole run / 1200) | $(( $(total "$counts/tick.out") / 1200 )) |"
+echo "| tick at Normal, the ticks alone (--ticks 1201 minus --ticks 1, / 1200) | $(( ($(total "$counts/ticks1201.out") - $(total "$counts/ticks1.out")) / 1200 )) |"

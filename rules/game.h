@@ -8,6 +8,7 @@
 
 #include "actors/actor.h"
 #include "actors/contact_grid.h"
+#include "actors/contact_pairs.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/image.h"
@@ -60,7 +61,10 @@ struct Game {
   ActorList actors;
   std::shared_ptr<Person> focusActor;
   ContactSearch contactSearch = ContactSearch::Grid;
-  ContactGrid contactGrid;  // the interaction pass's snapshot; kept to reuse its buffers
+  // The interaction pass's snapshot, for actors spread thinly or for a crowd; kept to reuse
+  // their buffers.
+  ContactPairs contactPairs;
+  ContactGrid contactGrid;
 
   // The grid is 201 x 201 tiles: indexes run from 0 to these.
   static constexpr int lastColumn = 200;

@@ -51,10 +51,17 @@ void interactActors(Game& game) {
   game.quopplersOnMap = 0;
   const int worldWidth = game.tiles.columns() * kTileSize;
   const int worldHeight = game.tiles.rows() * kTileSize;
-  if (game.contactSearch == ContactSearch::Grid &&
-      game.contactGrid.fill(game.actors, worldWidth, worldHeight)) {
-    visitActors(game, game.contactGrid);
-    return;
+  if (game.contactSearch == ContactSearch::Grid) {
+    // Actors spread thinly find their pairs once; in a crowd, each turn searches its buckets.
+    if (ContactPairs::suits(game.actors.count(), worldWidth, worldHeight) &&
+        game.contactPairs.fill(game.actors, worldWidth, worldHeight)) {
+      visitActors(game, game.contactPairs);
+      return;
+    }
+    if (game.contactGrid.fill(game.actors, worldWidth, worldHeight)) {
+      visitActors(game, game.contactGrid);
+      return;
+    }
   }
   ListSnapshot snapshot(game.actors);
   visitActors(game, snapshot);

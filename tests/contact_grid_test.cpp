@@ -1,6 +1,8 @@
 // The grid's contacts against the brute-force reference: the same random worlds run with both
 // searches must agree on every actor, every tile and every random draw after every tick, and on
-// the contact each actor sees when its update runs.
+// the contact each actor sees when its update runs. The grid search finds the pairs of actors
+// spread thinly once a pass (ContactPairs) and searches by turns in a crowd (ContactGrid); the
+// worlds are of both kinds.
 #include "actors/contact_grid.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +47,16 @@ int awkwardCoordinate(std::mt19937& pick, int centre) {
   }
 }
 
+// How the actors of a world stand: around a few spots; all of them crowded on one, so close that
+// there are more pairs within reach than a pass keeps; or thousands all over the world, as many
+// for its size as the simulator's crowd of 10,000 villagers, so that the pass looks at its
+// buckets the way it does in a crowd.
+enum class Crowding { FewSpots, OneSpot, AllOver };
+
 // A random world: walls, diamonds and floor anywhere, crowds of every kind of actor on a few
 // spots, the Zwackel at the front, and a Player that is either nearly broke (it turns into a
 // Quoppler when touched) or rich enough to destroy the Zwackel.
-void buildWorld(World& w, unsigned seed) {
+void buildWorld(World& w, unsigned seed, Crowding crowding) {
   std::mt19937 pick(seed);
   Game& game = w.game;
   game.contactSearch = ContactSearch::Grid;
@@ -59,8 +67,10 @@ void buildWorld(World& w, unsigned seed) {
     }
   }
   game.difficulty = kPresets[pick() % 5];
-  // Growth by day, but not so fast that sparkles swamp the world.
+  // Growth by day, but not so fast that sparkles swamp the world; none around a crowd, where
+  // the sparkles of the diamonds that grow would swamp it.
   game.growthThreshold = 560 + int(pick() % 41);
+  if (crowding == Crowding::OneSpot) game.growthThreshold = 600;
   game.daytime.dayClock = float(pick() % 240);
 
   const int spots = 1 + int(pick() % 6);
@@ -70,6 +80,16 @@ void buildWorld(World& w, unsigned seed) {
   }
   auto place = [&](Actor& actor) {
     auto [cx, cy] = centres[pick() % centres.size()];
+    if (crowding == Crowding::OneSpot) {
+      actor.x = centres[0].first + int(pick() % 5) - 2;
+      actor.y = centres[0].second + int(pick() % 5) - 2;
+      return;
+    }
+    if (crowding == Crowding::AllOver) {
+      actor.x = awkwardCoordinate(pick, int(pick() % 1608));
+      actor.y = awkwardCoordinate(pick, int(pick() % 1608));
+      return;
+    }
     actor.x = awkwardCoordinate(pick, cx);
     actor.y = awkwardCoordinate(pick, cy);
   };
@@ -83,7 +103,9 @@ void buildWorld(World& w, unsigned seed) {
 
   auto player = makeActor<Player>(game);
   game.focusActor = player;
-  const int actors = 20 + int(pick() % 180);
+  const int actors = crowding == Crowding::OneSpot   ? 60 + int(pick() % 60)
+                     : crowding == Crowding::AllOver ? 1500 + int(pick() % 1000)
+                                                     : 20 + int(pick() % 180);
   for (int n = 0; n < actors; ++n) {
     unsigned kind = pick() % 10;
     if (kind < 6) {
@@ -100,6 +122,8 @@ void buildWorld(World& w, unsigned seed) {
   }
   place(*player);
   player->diamonds = pick() % 2 ? int(pick() % 2) : kDiamondsToWin + int(pick() % 5);
+  // A Zwackel destroyed in a crowd would make diamonds grow fast there.
+  if (crowding == Crowding::OneSpot) player->diamonds = 1;
   game.actors.addLast(player);
 
   auto zwackel = makeActor<Zwackel>(game);
@@ -150,55 +174,84 @@ void note(Seen& seen, const Game& game, const std::string& tickerBefore, bool ha
   });
 }
 
+// Runs the same world with both searches for some ticks of random keys; every tick must leave
+// them alike.
+void runSideBySide(unsigned seed, Crowding crowding, int ticks, Seen& seen) {
+  World grid, brute;
+  buildWorld(grid, seed, crowding);
+  buildWorld(brute, seed, crowding);
+  brute.game.contactSearch = ContactSearch::BruteForce;
+  std::vector<RandomDraw> gridDraws, bruteDraws;
+  grid.random.recordInto(&gridDraws);
+  brute.random.recordInto(&bruteDraws);
+  std::mt19937 keys(seed);
+  bool playerInfected = false;
+  for (int tick = 1; tick <= ticks; ++tick) {
+    for (Key key : {Key::W, Key::A, Key::S, Key::D}) {
+      const bool held = keys() % 3 == 0;
+      for (World* w : {&grid, &brute}) {
+        if (held) {
+          w->keyboard.state.press(key);
+        } else {
+          w->keyboard.state.release(key);
+        }
+      }
+    }
+    if (keys() % 4 == 0) {
+      grid.keyboard.state.addHits(Key::Space, 1);
+      brute.keyboard.state.addHits(Key::Space, 1);
+    }
+    const std::string tickerBefore = grid.game.tickerText;
+    const bool hadZwackel = zwackelFirst(grid.game);
+    gridDraws.clear();
+    bruteDraws.clear();
+    runTick(grid.game);
+    runTick(brute.game);
+    ASSERT_EQ(stateOf(grid.game), stateOf(brute.game)) << "tick " << tick;
+    ASSERT_EQ(grid.game.tiles.cells(), brute.game.tiles.cells()) << "tick " << tick;
+    ASSERT_TRUE(sameDraws(gridDraws, bruteDraws)) << "tick " << tick;
+    note(seen, grid.game, tickerBefore, hadZwackel);
+    if (!playerInfected && grid.game.focusActor->kind == ActorKind::Quoppler) {
+      playerInfected = true;
+      ++seen.playersInfected;
+    }
+  }
+}
+
 TEST(ContactGrid, RandomWorldsRunTheSameAsWithTheBruteForcePass) {
   Seen seen;
   for (unsigned seed = 1; seed <= 32; ++seed) {
     SCOPED_TRACE(testing::Message() << "world " << seed);
-    World grid, brute;
-    buildWorld(grid, seed);
-    buildWorld(brute, seed);
-    brute.game.contactSearch = ContactSearch::BruteForce;
-    std::vector<RandomDraw> gridDraws, bruteDraws;
-    grid.random.recordInto(&gridDraws);
-    brute.random.recordInto(&bruteDraws);
-    std::mt19937 keys(seed);
-    bool playerInfected = false;
-    for (int tick = 1; tick <= 120; ++tick) {
-      for (Key key : {Key::W, Key::A, Key::S, Key::D}) {
-        const bool held = keys() % 3 == 0;
-        for (World* w : {&grid, &brute}) {
-          if (held) {
-            w->keyboard.state.press(key);
-          } else {
-            w->keyboard.state.release(key);
-          }
-        }
-      }
-      if (keys() % 4 == 0) {
-        grid.keyboard.state.addHits(Key::Space, 1);
-        brute.keyboard.state.addHits(Key::Space, 1);
-      }
-      const std::string tickerBefore = grid.game.tickerText;
-      const bool hadZwackel = zwackelFirst(grid.game);
-      gridDraws.clear();
-      bruteDraws.clear();
-      runTick(grid.game);
-      runTick(brute.game);
-      ASSERT_EQ(stateOf(grid.game), stateOf(brute.game)) << "tick " << tick;
-      ASSERT_EQ(grid.game.tiles.cells(), brute.game.tiles.cells()) << "tick " << tick;
-      ASSERT_TRUE(sameDraws(gridDraws, bruteDraws)) << "tick " << tick;
-      note(seen, grid.game, tickerBefore, hadZwackel);
-      if (!playerInfected && grid.game.focusActor->kind == ActorKind::Quoppler) {
-        playerInfected = true;
-        ++seen.playersInfected;
-      }
-    }
+    runSideBySide(seed, Crowding::FewSpots, 120, seen);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GT(seen.infections, 0);
   EXPECT_GT(seen.cures, 0);
   EXPECT_GT(seen.playersInfected, 0);
   EXPECT_GT(seen.zwackelsDestroyed, 0);
   EXPECT_GT(seen.sparkles, 0);
+}
+
+TEST(ContactGrid, WorldsCrowdedAllOverRunTheSameAsWithTheBruteForcePass) {
+  Seen seen;
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(testing::Message() << "world " << seed);
+    runSideBySide(seed, Crowding::AllOver, 8, seen);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(seen.infections, 0);
+}
+
+// More pairs within reach than a pass keeps, until the crowd walks apart: the turns search for
+// themselves.
+TEST(ContactGrid, WorldsCrowdedOnOneSpotRunTheSameAsWithTheBruteForcePass) {
+  Seen seen;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE(testing::Message() << "world " << seed);
+    runSideBySide(seed, Crowding::OneSpot, 20, seen);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(seen.infections, 0);
 }
 
 // A villager that notes the contact its update sees and then changes the list the way a test
@@ -219,19 +272,24 @@ class Editor : public Person {
 // not reached yet, or one passed), remove itself, append a newcomer, put a removed actor back,
 // or list itself a second time.
 struct EditorCrowd {
-  EditorCrowd(unsigned seed, ContactSearch search, std::vector<std::string>* log) : pick(seed) {
+  EditorCrowd(unsigned seed, ContactSearch search, Crowding crowding,
+              std::vector<std::string>* log)
+      : pick(seed), crowding(crowding) {
     Game& game = w.game;
     game.contactSearch = search;
     auto focus = makeActor<Player>(game);
     game.focusActor = focus;
-    const int count = 2 + int(pick() % 60);
+    const int count = crowding == Crowding::AllOver ? 1500 + int(pick() % 1000)
+                      : (crowding == Crowding::OneSpot ? 40 : 2) + int(pick() % 60);
     for (int n = 0; n < count; ++n) game.actors.addLast(newcomer(log));
   }
 
   std::shared_ptr<Editor> newcomer(std::vector<std::string>* log) {
     auto e = makeActor<Editor>(w.game);
-    e->x = awkwardCoordinate(pick, 500);
-    e->y = awkwardCoordinate(pick, 500);
+    const bool onSpot = crowding == Crowding::OneSpot, allOver = crowding == Crowding::AllOver;
+    const int centre = allOver ? int(pick() % 1608) : 500;
+    e->x = onSpot ? 500 + int(pick() % 3) : awkwardCoordinate(pick, centre);
+    e->y = onSpot ? 500 + int(pick() % 3) : awkwardCoordinate(pick, allOver ? int(pick() % 1608) : 500);
     e->reach = pick() % 5 == 0 ? 16 : pick() % 9 == 0 ? int(pick() % 40) : 8;
     e->log = log;
     e->onUpdate = [this, log](Editor& self, Game& game) {
@@ -271,19 +329,29 @@ struct EditorCrowd {
 
   World w;
   std::mt19937 pick;
+  Crowding crowding;
   std::vector<ActorPtr> removed;
 };
 
 TEST(ContactGrid, EveryUpdateSeesTheContactTheBruteForcePassGives) {
-  for (unsigned seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE(testing::Message() << "crowd " << seed);
-    std::vector<std::string> gridLog, bruteLog;
-    EditorCrowd grid(seed, ContactSearch::Grid, &gridLog);
-    EditorCrowd brute(seed, ContactSearch::BruteForce, &bruteLog);
-    for (int pass = 0; pass < 6; ++pass) {
-      interactActors(grid.w.game);
-      interactActors(brute.w.game);
-      ASSERT_EQ(gridLog, bruteLog) << "pass " << pass;
+  const struct {
+    Crowding crowding;
+    unsigned crowds;
+    const char* where;
+  } cases[] = {{Crowding::FewSpots, 300, "around one spot"},
+               {Crowding::OneSpot, 300, "on one spot"},
+               {Crowding::AllOver, 6, "all over"}};
+  for (const auto& [crowding, crowds, where] : cases) {
+    for (unsigned seed = 1; seed <= crowds; ++seed) {
+      SCOPED_TRACE(testing::Message() << "crowd " << seed << " " << where);
+      std::vector<std::string> gridLog, bruteLog;
+      EditorCrowd grid(seed, ContactSearch::Grid, crowding, &gridLog);
+      EditorCrowd brute(seed, ContactSearch::BruteForce, crowding, &bruteLog);
+      for (int pass = 0; pass < 6; ++pass) {
+        interactActors(grid.w.game);
+        interactActors(brute.w.game);
+        ASSERT_EQ(gridLog, bruteLog) << "pass " << pass;
+      }
     }
   }
 }

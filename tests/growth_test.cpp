@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "rules/quoppler.h"
 #include "rules/sparkle.h"
 #include "rules/zwackel.h"
+#include "support/scripted_game.h"
 #include "support/test_game.h"
+#include "tools/trace_format/trace_state.h"
 
 namespace zw {
 namespace {
@@ -193,6 +196,35 @@ TEST_F(Growth, ChainsRunSouthAndEastWithinOneCall) {
   EXPECT_EQ(t.random.pendingInts(), 0u);
 }
 
+// A chain south is met cell by cell, across the edges of the grid's 64-row words, up to the last
+// row scanned; it stops at a diamond already there, which is met once, in its own turn.
+TEST_F(Growth, AChainSouthIsMetCellByCellUpToTheLastRowScanned) {
+  const struct {
+    std::string name;
+    std::vector<int> diamondRows;  // of column 50, before the call
+    int south;                     // the diamonds met first each draw to grow south
+    int stay;                      // and those met after them draw to stay
+    std::vector<int> expectedRows;
+  } cases[] = {
+      {"AcrossAWordEdge", {62}, 3, 1, {62, 63, 64, 65}},
+      {"IntoTheRowNeverScanned", {196}, 3, 0, {196, 197, 198, 199}},
+      {"OntoADiamondAlreadyThere", {10, 12}, 2, 1, {10, 11, 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.fillGrid(Floor);
+    game.actors.clear();
+    for (int row : c.diamondRows) game.tiles.set(50, row, Diamond);
+    for (int n = 0; n < c.south; ++n) grows(2);
+    for (int n = 0; n < c.stay; ++n) staysPut();
+    daytimeGrowth(game);
+    std::vector<int> rows;
+    for (const auto& cell : diamonds()) rows.push_back(cell.second);
+    EXPECT_EQ(rows, c.expectedRows);
+    EXPECT_EQ(t.random.pendingInts(), 0u);
+  }
+}
+
 TEST_F(Growth, ACellGrownNorthOrWestWaitsForTheNextCall) {
   game.growthThreshold = -1;
   game.tiles.set(50, 10, Diamond);
@@ -224,6 +256,61 @@ TEST_F(Growth, TheEdgeCellsGrowIntoColumnAndRowZeroAnd199) {
   daytimeGrowth(game);
   EXPECT_EQ(diamonds(), (std::vector<Cell>{{0, 1}, {1, 1}, {198, 198}, {198, 199}}));
   EXPECT_EQ(t.random.pendingInts(), 0u);
+}
+
+// The game's generator draws for a scan in two ways: kept in a register while nothing records the
+// draws, and through Random while something does. Both must leave the same world and the
+// generator in the same state, whatever the threshold and the greed budget, in worlds where
+// diamonds multiply in every direction and villagers are sent.
+TEST(GrowthDraws, TheGeneratorInARegisterDrawsAsARecordedOneDoes) {
+  using World = test::ScriptedGame<NullCanvas, ScriptedClock, GameRandom>;
+  const struct {
+    int threshold, greed;
+  } cases[] = {{595, 100}, {200, 100}, {595, 0}, {-1, 5}, {600, 100}, {550, 1000}};
+  for (const auto& c : cases) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << ", greed " << c.greed
+                                      << ", world " << seed);
+      World inRegister, recorded;
+      for (World* w : {&inRegister, &recorded}) {
+        std::mt19937 pick(seed);
+        Game& game = w->game;
+        for (int column = 0; column < game.tiles.columns(); ++column) {
+          for (int row = 0; row < game.tiles.rows(); ++row) {
+            const unsigned roll = pick() % 100;
+            game.tiles.set(column, row, roll < 5 ? Wall : roll < 25 ? Diamond : Floor);
+          }
+        }
+        auto focus = makeActor<Player>(game);
+        focus->x = focus->y = 1607;  // every sparkle is spawned
+        game.focusActor = focus;
+        game.actors.addLast(focus);
+        for (int n = 0; n < 60; ++n) {
+          auto person = makeActor<Person>(game);
+          person->x = int(pick() % 1600);
+          person->y = int(pick() % 1600);
+          person->stepsLeft = int(pick() % 2);  // half of them idle
+          game.actors.addLast(person);
+        }
+        game.growthThreshold = c.threshold;
+        game.difficulty.greed = c.greed;
+        w->random.seed(seed);
+      }
+      std::vector<RandomDraw> draws;
+      recorded.random.recordInto(&draws);
+      for (int call = 0; call < 3; ++call) {
+        daytimeGrowth(inRegister.game);
+        daytimeGrowth(recorded.game);
+        ASSERT_EQ(inRegister.game.tiles.cells(), recorded.game.tiles.cells()) << "call " << call;
+        ASSERT_EQ(inRegister.random.state(), recorded.random.state()) << "call " << call;
+        std::string inRegisterActors, recordedActors;
+        sim::appendState(inRegisterActors, inRegister.game);
+        sim::appendState(recordedActors, recorded.game);
+        ASSERT_EQ(inRegisterActors, recordedActors) << "call " << call;
+      }
+      EXPECT_FALSE(draws.empty());
+    }
+  }
 }
 
 // --- Greed --------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // The tile grid's index of Diamond cells: after any sequence of changes it must name exactly the
-// cells that hold a Diamond, walking a column or from the end of a column or a row, across the
+// cells that hold a Diamond, in a column in order or the last of a column or a row, across the
 // edges of its 64-cell words.
 #include "world/tile_grid.h"
 
@@ -21,9 +21,14 @@ std::vector<int> diamondsByLooking(const TileGrid& tiles, int column, int from, 
   return rows;
 }
 
-std::vector<int> diamondsVisited(const TileGrid& tiles, int column, int from, int last) {
+// The same found by asking of each Diamond in turn whether it is the one.
+std::vector<int> diamondsAsked(const TileGrid& tiles, int column, int from, int last) {
   std::vector<int> rows;
-  tiles.forEachDiamondInColumn(column, from, last, [&](int row) { rows.push_back(row); });
+  const int found = tiles.findDiamondInColumn(column, from, last, [&](int row) {
+    rows.push_back(row);
+    return false;
+  });
+  EXPECT_EQ(found, -1) << "none was the one";
   return rows;
 }
 
@@ -56,7 +61,7 @@ TEST(TileGrid, FindsTheDiamondsOfALineAfterAnyChanges) {
       tiles.set(inColumn ? a : b, inColumn ? b : a, int(pick() % 4));
       const int line = lineCell(), from = bound(), last = bound();
       SCOPED_TRACE(testing::Message() << "line " << line << " cells " << from << " to " << last);
-      ASSERT_EQ(diamondsVisited(tiles, line, from, last),
+      ASSERT_EQ(diamondsAsked(tiles, line, from, last),
                 diamondsByLooking(tiles, line, from, last));
       ASSERT_EQ(tiles.lastDiamondInColumn(line, from, last),
                 diamondByLooking(tiles, true, line, from, last, End::Last));
@@ -66,30 +71,38 @@ TEST(TileGrid, FindsTheDiamondsOfALineAfterAnyChanges) {
   }
 }
 
-TEST(TileGrid, WalksEveryDiamondOfAColumnAcrossWordEdges) {
+TEST(TileGrid, AsksOfEveryDiamondOfAColumnAcrossWordEdges) {
   TileGrid tiles(2, 201);
   const std::vector<int> diamonds = {0, 1, 62, 63, 64, 65, 127, 128, 191, 192, 199, 200};
   for (int row : diamonds) tiles.set(1, row, Diamond);
   tiles.set(0, 64, Diamond);  // another column stays out of it
-  EXPECT_EQ(diamondsVisited(tiles, 1, 0, 200), diamonds);
+  EXPECT_EQ(diamondsAsked(tiles, 1, 0, 200), diamonds);
 }
 
-// Daytime growth sets Diamonds while it walks a column: one set further down is walked in the
-// same pass, in the same word or a later one; one set above is not.
-TEST(TileGrid, AWalkMeetsTheDiamondsSetFurtherDownDuringIt) {
+// The search stops at the first Diamond found() is true of, having asked none after it.
+TEST(TileGrid, FindsTheFirstDiamondItIsAskedFor) {
   TileGrid tiles(2, 201);
-  tiles.set(1, 10, Diamond);
-  tiles.set(1, 62, Diamond);
-  std::vector<int> walked;
-  tiles.forEachDiamondInColumn(1, 0, 199, [&](int row) {
-    walked.push_back(row);
-    if (row == 10) tiles.set(1, 11, Diamond);
-    if (row == 11) tiles.set(1, 5, Diamond);
-    if (row == 62) tiles.set(1, 63, Diamond);
-    if (row == 63) tiles.set(1, 130, Diamond);
-    if (row == 130) tiles.set(1, 200, Diamond);  // beyond the last row walked
-  });
-  EXPECT_EQ(walked, (std::vector<int>{10, 11, 62, 63, 130}));
+  for (int row : {3, 63, 64, 130, 200}) tiles.set(1, row, Diamond);
+  const struct {
+    int from, last, wanted;
+    int expected;
+    std::vector<int> asked;
+  } cases[] = {
+      {0, 200, 64, 64, {3, 63, 64}},
+      {4, 200, 130, 130, {63, 64, 130}},
+      {0, 199, 200, -1, {3, 63, 64, 130}},
+      {65, 129, 64, -1, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> asked;
+    EXPECT_EQ(tiles.findDiamondInColumn(1, c.from, c.last,
+                                        [&](int row) {
+                                          asked.push_back(row);
+                                          return row == c.wanted;
+                                        }),
+              c.expected);
+    EXPECT_EQ(asked, c.asked);
+  }
 }
 
 }  // namespace

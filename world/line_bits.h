@@ -18,26 +18,26 @@ class LineBits {
 
   void flip(int line, int cell) { words_[word(line, cell)] ^= std::uint64_t(1) << (cell % 64); }
 
-  // Calls visit(cell) for each set cell of the line from `first` to `last` (both included), in
-  // order. A cell that visit() sets further along the line is visited too: the word is read
-  // afresh after every visit.
-  template <typename Visit>
-  void forEachSet(int line, int first, int last, Visit visit) const {
+  // The first set cell of the line from `first` to `last` (both included) for which
+  // found(cell) is true, asking found() of each set cell in order; -1 when it is true of none.
+  // found() must not change these bits.
+  template <typename Found>
+  int findSet(int line, int first, int last, Found found) const {
     if (first < 0) first = 0;
     if (last >= cellsPerLine_) last = cellsPerLine_ - 1;
-    if (first > last) return;
+    if (first > last) return -1;
     const std::uint64_t* const words =
         words_.data() + std::size_t(line) * std::size_t(wordsPerLine_);
     const int lastWord = last / 64;
-    std::uint64_t wanted = ~std::uint64_t(0) << (first % 64);  // the cells not yet visited
+    std::uint64_t wanted = ~std::uint64_t(0) << (first % 64);
     for (int w = first / 64; w <= lastWord; ++w, wanted = ~std::uint64_t(0)) {
       if (w == lastWord) wanted &= ~std::uint64_t(0) >> (63 - last % 64);
-      for (std::uint64_t bits = words[w] & wanted; bits != 0; bits = words[w] & wanted) {
-        const int bit = std::countr_zero(bits);
-        visit(w * 64 + bit);
-        wanted &= ~std::uint64_t(1) << bit;  // this cell and those before it are done
+      for (std::uint64_t bits = words[w] & wanted; bits != 0; bits &= bits - 1) {
+        const int cell = w * 64 + std::countr_zero(bits);
+        if (found(cell)) return cell;
       }
     }
+    return -1;
   }
 
   // The last set cell of the line from `first` to `to` (both included), or -1.

@@ -48,12 +48,13 @@ class TileGrid {
     cell = code;
   }
 
-  // Calls visit(row) for each row from `firstRow` to `lastRow` whose cell in this column holds a
-  // Diamond, top to bottom, including Diamonds that visit() itself sets further down.
-  template <typename Visit>
-  void forEachDiamondInColumn(int column, int firstRow, int lastRow, Visit visit) const {
+  // The first row from `firstRow` to `lastRow` whose cell in this column holds a Diamond and for
+  // which found(row) is true, asking found() of each such row top to bottom; -1 when there is
+  // none. found() must not change the grid.
+  template <typename Found>
+  int findDiamondInColumn(int column, int firstRow, int lastRow, Found found) const {
     assert(column >= 0 && column < columns_);
-    diamondsByColumn_.forEachSet(column, firstRow, lastRow, visit);
+    return diamondsByColumn_.findSet(column, firstRow, lastRow, found);
   }
 
   // The last row from `firstRow` to `lastRow` whose cell in this column holds a Diamond, or -1.
