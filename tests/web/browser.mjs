@@ -48,17 +48,29 @@ export async function openBrowser(folder = webBuild) {
   };
 }
 
+// Phone-size viewports, upright and sideways, that report touch as a phone does.
+export const phonePortrait = { width: 390, height: 844, deviceScaleFactor: 1, hasTouch: true,
+                               isMobile: true };
+export const phoneLandscape = { width: 844, height: 390, deviceScaleFactor: 1, hasTouch: true,
+                                isMobile: true };
+
 // Opens a page of the web build (the shipped zwackel.html unless told; the tests' own build with
 // the test hooks is zwackel-test.html) with `query`, and collects its errors in page.problems. A
 // page is opened as by a player who has seen the help card before, unless `firstVisit`: then in
-// a browser context of its own, with nothing stored.
-export async function openPage(session, query = '', file = 'zwackel.html', firstVisit = false) {
+// a browser context of its own, with nothing stored. The page's service worker answers nothing
+// unless `options.serviceWorker` (the offline test's): a page of one test must not be served
+// what another test's visit kept. `options.viewport` stands in for the desktop-size one,
+// `options.beforeLoad(page)` runs before the page loads.
+export async function openPage(session, query = '', file = 'zwackel.html', firstVisit = false,
+                               options = {}) {
   const context = firstVisit ? await session.browser.createBrowserContext() : session.browser;
   const page = await context.newPage();
   if (!firstVisit) {
     await page.evaluateOnNewDocument(() => localStorage.setItem('zwackel.helpSeen', 'on'));
   }
-  await page.setViewport(viewport);
+  await page.setBypassServiceWorker(!options.serviceWorker);
+  await page.setViewport(options.viewport ?? viewport);
+  if (options.beforeLoad) await options.beforeLoad(page);
   page.problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') page.problems.push(message.text());

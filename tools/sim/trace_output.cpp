@@ -27,25 +27,26 @@ InputError failure(const std::string& what, const std::string& name) {
 
 }  // namespace
 
-TraceOutput::TraceOutput(const std::string& destination) : destination_(destination) {
+TraceOutput::TraceOutput(const std::string& destination, std::string what)
+    : destination_(destination), what_(std::move(what)) {
   struct stat info {};
   const bool toStdout = destination == "-";
   const bool exists = !toStdout && ::stat(destination.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) {
-    throw InputError("cannot write trace " + printable(destination) + ": it is a directory");
+    throw InputError("cannot write " + what_ + " " + printable(destination) + ": it is a directory");
   }
   if (toStdout || (exists && !S_ISREG(info.st_mode))) {
     if (exists && ::access(destination.c_str(), W_OK) != 0) {
-      throw failure("cannot write trace", destination);
+      throw failure("cannot write " + what_, destination);
     }
     spool_ = std::tmpfile();
-    if (!spool_) throw failure("cannot create a temporary file for trace", destination);
+    if (!spool_) throw failure("cannot create a temporary file for " + what_, destination);
   } else {
     std::vector<char> name(destination.begin(), destination.end());
     for (char c : std::string(".XXXXXX")) name.push_back(c);
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
-    if (fd < 0) throw failure("cannot write trace", destination);
+    if (fd < 0) throw failure("cannot write " + what_, destination);
     temporaryPath_ = name.data();
 #ifndef _WIN32
     // mkstemp makes the file private; the trace gets the permissions a new file normally has.
@@ -57,7 +58,7 @@ TraceOutput::TraceOutput(const std::string& destination) : destination_(destinat
     if (!spool_) {
       ::close(fd);
       ::unlink(temporaryPath_.c_str());
-      throw failure("cannot write trace", destination);
+      throw failure("cannot write " + what_, destination);
     }
   }
   std::setvbuf(spool_, nullptr, _IOFBF, kBufferSize);
@@ -69,17 +70,17 @@ TraceOutput::~TraceOutput() {
 }
 
 void TraceOutput::copySpoolTo(std::FILE* target, const std::string& name) {
-  if (std::fflush(spool_) != 0 || std::ferror(spool_)) throw failure("cannot write trace", name);
+  if (std::fflush(spool_) != 0 || std::ferror(spool_)) throw failure("cannot write " + what_, name);
   std::rewind(spool_);
   std::vector<char> buffer(kBufferSize);
   std::size_t got;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), spool_)) > 0) {
     if (std::fwrite(buffer.data(), 1, got, target) != got) {
-      throw failure("cannot write trace", name);
+      throw failure("cannot write " + what_, name);
     }
   }
-  if (std::ferror(spool_)) throw failure("cannot read back the spooled trace for", name);
-  if (std::fflush(target) != 0) throw failure("cannot write trace", name);
+  if (std::ferror(spool_)) throw failure("cannot read back the spooled " + what_ + " for", name);
+  if (std::fflush(target) != 0) throw failure("cannot write " + what_, name);
 }
 
 void TraceOutput::commit() {
@@ -87,23 +88,23 @@ void TraceOutput::commit() {
     copySpoolTo(stdout, "to standard output");
   } else if (temporaryPath_.empty()) {
     std::FILE* target = std::fopen(destination_.c_str(), "wb");
-    if (!target) throw failure("cannot write trace", destination_);
+    if (!target) throw failure("cannot write " + what_, destination_);
     try {
       copySpoolTo(target, destination_);
     } catch (...) {
       std::fclose(target);
       throw;
     }
-    if (std::fclose(target) != 0) throw failure("cannot write trace", destination_);
+    if (std::fclose(target) != 0) throw failure("cannot write " + what_, destination_);
   } else {
     int closed = std::fclose(spool_);
     spool_ = nullptr;
-    if (closed != 0) throw failure("cannot write trace", destination_);
+    if (closed != 0) throw failure("cannot write " + what_, destination_);
 #ifdef _WIN32
     std::remove(destination_.c_str());  // Windows renames only onto a free name
 #endif
     if (std::rename(temporaryPath_.c_str(), destination_.c_str()) != 0) {
-      throw failure("cannot write trace", destination_);
+      throw failure("cannot write " + what_, destination_);
     }
   }
   committed_ = true;

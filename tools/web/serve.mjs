@@ -13,6 +13,8 @@ const contentTypes = {
   '.wasm': 'application/wasm',  // the browser compiles it while it downloads only with this type
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.wav': 'audio/wav',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export async function startStaticServer(folder, port = 0) {
@@ -40,7 +42,15 @@ export async function startStaticServer(folder, port = 0) {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', resolve);
   });
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  // Closing drops the connections the browser keeps open too: after it, nothing is answered.
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
