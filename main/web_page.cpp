@@ -84,10 +84,7 @@ bool Page::frame() {
   if (helpCardShown()) return true;
   for (;;) {
     const StepResult result = app_.step();
-    if (app_.scene() != sceneShown_ && app_.scene() != Scene::Ended) {
-      sceneShown_ = app_.scene();
-      setPageScene(sceneShown_ == Scene::Title ? "title" : "game");
-    }
+    showScene();
     switch (result) {
       case StepResult::TitleShown:
       case StepResult::TickShown:
@@ -104,6 +101,16 @@ bool Page::frame() {
         return false;
     }
   }
+}
+
+void Page::showScene() {
+  const bool paused = app_.scene() == Scene::Title && game_.gameActive;
+  if (app_.scene() == Scene::Ended || (app_.scene() == sceneShown_ && paused == pausedShown_)) {
+    return;
+  }
+  sceneShown_ = app_.scene();
+  pausedShown_ = paused;
+  setPageScene(sceneShown_ == Scene::Title ? "title" : "game", paused);
 }
 
 void Page::frameShown() {

@@ -42,6 +42,8 @@ class Page {
   WebCanvas& canvas() { return canvas_; }
 
  private:
+  // After every step: tells the page which screen is shown, and whether a game is paused.
+  void showScene();
   // After every frame shown.
   void frameShown();
 
@@ -54,6 +56,7 @@ class Page {
   bool framesShown_ = false;
   bool soundOffRemembered_;
   Scene sceneShown_ = Scene::Ended;  // none yet
+  bool pausedShown_ = false;
 };
 
 // Makes the page and runs it at every animation frame of the browser, telling the page what

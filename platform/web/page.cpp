@@ -15,8 +15,9 @@ EM_JS(void, setPhaseOnPage, (const char* phase), {
   document.body.dataset.phase = UTF8ToString(phase);
 });
 
-EM_JS(void, setSceneOnPage, (const char* scene), {
+EM_JS(void, setSceneOnPage, (const char* scene, int paused), {
   document.body.dataset.scene = UTF8ToString(scene);
+  document.body.dataset.paused = paused ? "yes" : "no";
 });
 
 EM_JS(void, setHelpLinesOnPage, (const char* lines), {
@@ -48,7 +49,7 @@ EM_JS(void, showMessageOnPage, (const char* message), {
 
 void setPagePhase(const char* phase) { setPhaseOnPage(phase); }
 
-void setPageScene(const char* scene) { setSceneOnPage(scene); }
+void setPageScene(const char* scene, bool pausedGame) { setSceneOnPage(scene, pausedGame); }
 
 void setHelpCardLines(const std::string& lines) { setHelpLinesOnPage(lines.c_str()); }
 

@@ -12,8 +12,9 @@ namespace zw {
 // Sets the page's data-phase ("running", "ended", "failed"), which the page's style and the
 // browser tests read.
 void setPagePhase(const char* phase);
-// Sets the page's data-scene ("title", "game"): the touch overlay offers what that screen takes.
-void setPageScene(const char* scene);
+// Sets the page's data-scene ("title", "game") and data-paused (whether the title screen has a
+// paused game to go back to): the touch overlay offers what that screen takes.
+void setPageScene(const char* scene, bool pausedGame);
 
 // The help card's lines, each "key<TAB>gamepad<TAB>touch<TAB>what it does" and a line feed.
 void setHelpCardLines(const std::string& lines);

@@ -138,3 +138,9 @@ export async function waitForPixel(page, x, y, colour, what, timeoutMs = 20000) 
     await sleep(50);
   }
 }
+
+// The whole page as the player sees it, saved under test-artefacts/NAME.png.
+export async function screenshot(page, name) {
+  fs.mkdirSync(artefacts, { recursive: true });
+  await page.screenshot({ type: 'png', path: path.join(artefacts, `${name}.png`) });
+}
