@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
   zw_sound_set_up: function(maxSounding, maxBytes) {
     const sound = {
       files: [],   // {path, maxPlaying, bytes (fetched), buffer (decoded)}
-      voices: [],  // {index, source, output} sounding now
+      voices: [],  // {index, source, output, left, right} sounding now
       context: null,
 
       add(path, maxPlaying) {
@@ -74,7 +74,7 @@ mergeInto(LibraryManager.library, {
         source.connect(left).connect(output, 0, 0);
         source.connect(right).connect(output, 0, 1);
         output.connect(context.destination);
-        const voice = { index: index, source: source, output: output };
+        const voice = { index: index, source: source, output: output, left: left, right: right };
         this.voices.push(voice);
         source.onended = () => this.silence(voice);
         source.start();
