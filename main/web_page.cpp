@@ -118,6 +118,7 @@ void Page::frameShown() {
   if (!framesShown_) {
     framesShown_ = true;
     sound_.load();
+    firstFrameShown();
   }
   if (sound_.muted() != soundOffRemembered_) {
     soundOffRemembered_ = sound_.muted();

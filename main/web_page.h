@@ -33,7 +33,8 @@ class Page {
   // so that the browser gets its turn; nothing while the page shows its help card. False once
   // the game has ended: the page then says so and gives the browser its keys back. Reduced
   // flashing follows the page's choice, and the sound's being off is remembered by the browser.
-  // After the first frame the sounds are fetched.
+  // After the first frame the sounds are fetched, and the page keeps its files for visits without
+  // a network.
   bool frame();
 
   Game& game() { return game_; }

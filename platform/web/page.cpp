@@ -15,6 +15,10 @@ EM_JS(void, setPhaseOnPage, (const char* phase), {
   document.body.dataset.phase = UTF8ToString(phase);
 });
 
+EM_JS(void, firstFrameOnPage, (), {
+  if (window.zwackelFirstFrame) window.zwackelFirstFrame();
+});
+
 EM_JS(void, setSceneOnPage, (const char* scene, int paused), {
   document.body.dataset.scene = UTF8ToString(scene);
   document.body.dataset.paused = paused ? "yes" : "no";
@@ -48,6 +52,8 @@ EM_JS(void, showMessageOnPage, (const char* message), {
 }  // namespace
 
 void setPagePhase(const char* phase) { setPhaseOnPage(phase); }
+
+void firstFrameShown() { firstFrameOnPage(); }
 
 void setPageScene(const char* scene, bool pausedGame) { setSceneOnPage(scene, pausedGame); }
 

@@ -37,9 +37,12 @@ EM_JS(void, offerTouchCodes, (const char* codes), {
 
 EM_JS(void, withdrawTouchCodes, (), { window.zwackelGameCodes = undefined; });
 
-// Fills `values` for up to `maxPads` pads and returns how many of them it filled. Where the
-// Gamepad API is missing or forbidden (a frame of another page may not use it), there are none.
+// Fills `values` for up to `maxPads` pads and returns how many of them it filled. Until the page
+// has heard of a pad (the browser tells it once one is plugged in or first pressed), the
+// browser is not asked: that costs a good part of a frame. Where the Gamepad API is missing or
+// forbidden (a frame of another page may not use it), there are none.
 EM_JS(int, readPadsOnPage, (float* values, int maxPads, int buttons), {
+  if (window.zwackelPadConnected === false) return 0;
   let pads;
   try {
     pads = navigator.getGamepads ? navigator.getGamepads() : [];

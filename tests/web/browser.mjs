@@ -26,9 +26,10 @@ const chromiumFlags = [
 // The page at a scale of exactly 1: 600 pixels wide, with room below for the controls.
 export const viewport = { width: 600, height: 800, deviceScaleFactor: 1 };
 
-// Serves `folder` (the web build unless told) to a new headless chromium.
-export async function openBrowser(folder = webBuild) {
-  const server = await startStaticServer(folder);
+// Serves `folder` (the web build unless told) to a new headless chromium; `pace` may slow the
+// network down (tools/web/serve.mjs).
+export async function openBrowser(folder = webBuild, pace = {}) {
+  const server = await startStaticServer(folder, 0, pace);
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zwackel-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.ZW_CHROMIUM ?? '/usr/bin/chromium',
@@ -40,9 +41,10 @@ export async function openBrowser(folder = webBuild) {
   return {
     browser,
     server,
+    // The server it holds then: a test may have started another in its place.
     async close() {
       await browser.close();
-      server.close();
+      this.server.close();
       fs.rmSync(userDataDir, { recursive: true, force: true });
     },
   };

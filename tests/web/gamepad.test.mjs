@@ -25,9 +25,13 @@ function scriptedPads(page) {
   });
 }
 
-// Plugs in a pad, or sets what it holds, and lets the page look at it.
+// Plugs in a pad, or sets what it holds, and lets the page look at it. The browser tells the
+// page of a pad when it is plugged in.
 async function setPad(page, { plugged = true, buttons = [], stick = [0, 0] } = {}) {
   await page.evaluate((plugged, buttons, stick) => {
+    if (plugged && window.testPads.length === 0) {
+      window.dispatchEvent(new Event('gamepadconnected'));
+    }
     window.testPads = plugged ? [{
       id: 'scripted pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
       axes: [stick[0], stick[1], 0, 0],
@@ -144,6 +148,7 @@ test('a page that may not use gamepads plays on without them', async () => {
     }),
   });
   await waitForPhase(page, 'running');
+  await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
   await page.keyboard.down('Enter');
   await waitFor(page, () => zwackelState().clock > 1, 'a game');
   await page.keyboard.up('Enter');
