@@ -1,6 +1,6 @@
 // A whole session by touch alone, on an upright phone: a new game, walking all eight ways,
-// drops with a second finger, a pause, the resume (whose press drops a diamond), and a second
-// new game. The page records the run as the desktop's --record does; its keys must be the ones
+// drops with a second finger, a pause, the resume (whose press drops a diamond), a second new
+// game, and Escape twice to end it. The page records the run as the desktop's --record does; its keys must be the ones
 // the touches stand for, and zwackel-sim replaying it must pass through the page's every state,
 // tick for tick.
 import assert from 'node:assert/strict';
@@ -106,6 +106,13 @@ test('a session by touch alone is tick for tick what zwackel-sim replays of its 
     assert.fail(`the state after tick ${tick} differs from the simulator's replay:\n` +
                 `${states[tick - 1]}\n${stateText(ticks[tick - 1])}`);
   }
+
+  // Escape twice ends the game, by touch as by keys: the page says so.
+  await tap('Escape');
+  await waitForScene(page, 'title');
+  await tap('Escape');
+  await waitForPhase(page, 'ended');
+  await screenshot(page, 'session-ended');
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -212,6 +212,19 @@ for (const screen of kScreens) {
       assert.equal(shown.touchAction, 'none', what);
       assert.equal(shown.userSelect, 'none', what);
     }
+    // The help card, from the overlay's ?, with the touch column and a button that closes it.
+    await fingers.tap(await middleOf(page, '#touch-help'));
+    await waitFor(page, () => !document.getElementById('help').hidden, 'the help card');
+    await screenshot(page, `touch-${screen.name}-help`);
+    const card = await page.evaluate(() => {
+      const close = document.getElementById('help-close').getBoundingClientRect();
+      return { touchColumn: document.querySelector('#help th.touch').getClientRects().length > 0,
+               close: { width: close.width, height: close.height } };
+    });
+    assert.equal(card.touchColumn, true);
+    assert.ok(card.close.width >= 44 && card.close.height >= 44, JSON.stringify(card.close));
+    await fingers.tap(await middleOf(page, '#help-close'));
+    await waitFor(page, () => document.getElementById('help').hidden, 'the card to close');
     assert.deepEqual(page.problems, []);
     await page.close();
   });
