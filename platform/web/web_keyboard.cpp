@@ -113,7 +113,7 @@ WebKeyboard::~WebKeyboard() {
 }
 
 void WebKeyboard::readGamepads() {
-  std::array<float, kPadValues * kMaxPads> values{};
+  std::array<float, std::size_t(kPadValues) * kMaxPads> values{};
   std::array<PadReading, kMaxPads> pads{};
   const auto count = std::size_t(readPadsOnPage(values.data(), kMaxPads, kStandardButtons));
   for (std::size_t i = 0; i < count && i < pads.size(); ++i) {

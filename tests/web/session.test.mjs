@@ -113,6 +113,8 @@ test('a session by touch alone is tick for tick what zwackel-sim replays of its 
   await tap('Escape');
   await waitForPhase(page, 'ended');
   await screenshot(page, 'session-ended');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('pad'))
+                                           .visibility), 'hidden', 'the controls go');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
