@@ -39,8 +39,8 @@ EM_JS(void, withdrawTouchCodes, (), { window.zwackelGameCodes = undefined; });
 
 // Fills `values` for up to `maxPads` pads and returns how many of them it filled. Until the page
 // has heard of a pad (the browser tells it once one is plugged in or first pressed), the
-// browser is not asked: that costs a good part of a frame. Where the Gamepad API is missing or
-// forbidden (a frame of another page may not use it), there are none.
+// browser is not asked: that is work in every frame a page without a pad need not do. Where the
+// Gamepad API is missing or forbidden (a frame of another page may not use it), there are none.
 EM_JS(int, readPadsOnPage, (float* values, int maxPads, int buttons), {
   if (window.zwackelPadConnected === false) return 0;
   let pads;

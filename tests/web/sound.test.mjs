@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage, sourceDir, waitFor, waitForPhase } from './browser.mjs';
+import { openBrowser, openPage, phonePortrait, sourceDir, waitFor, waitForPhase } from './browser.mjs';
+import { Fingers } from './fingers.mjs';
 import { scratchFile, simulate, SteppedGame, waitForScene } from './simulator.mjs';
 
 const kSeed = 7;
@@ -194,4 +195,22 @@ test('the game\'s samples load after the first frame and sound through Web Audio
   assert.deepEqual(limits, { copies: files[0].maxPlaying, all: 8 });
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+// Browsers let a page sound only after the player has done something: the first key, touch or
+// click, whichever comes first, starts it.
+test('the first key, touch or click lets the page sound', async () => {
+  const cases = [
+    { by: 'a key', act: (page) => page.keyboard.press('KeyQ') },
+    { by: 'a touch', act: (page) => new Fingers(page).tap({ x: 195, y: 200 }) },
+    { by: 'a click', act: (page) => page.mouse.click(195, 200) },
+  ];
+  for (const c of cases) {
+    const page = await openPage(session, '', 'zwackel.html', false, { viewport: phonePortrait });
+    await waitForPhase(page, 'running');
+    assert.equal(await page.evaluate(() => zwackelSound.context), null, c.by);
+    await c.act(page);
+    await waitFor(page, () => zwackelSound.context?.state === 'running', `sound after ${c.by}`);
+    await page.close();
+  }
 });
