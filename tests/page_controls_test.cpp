@@ -81,7 +81,7 @@ TEST_F(PageControlsTest, TouchedButtonsPressTheirGameKeys) {
   const struct {
     const char* code;
     Key key;
-  } cases[] = {{"Space", Key::Space},   {"Enter", Key::Enter}, {"Escape", Key::Escape},
+  } cases[] = {{"Space", Key::Space},   {"Enter", Key::Enter},   {"Escape", Key::Escape},
                {"Digit1", Key::Digit1}, {"Digit5", Key::Digit5}, {"KeyM", Key::M},
                {"KeyD", Key::D}};
   for (const auto& c : cases) {

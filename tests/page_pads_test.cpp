@@ -48,15 +48,24 @@ TEST(PadButtonsTest, TheStandardLayoutIsNumberedAsTheDesktopsPads) {
   const struct {
     int index;
     std::optional<PadButton> button;
-  } cases[] = {{0, PadButton::South},       {1, PadButton::East},
-               {2, PadButton::West},        {3, PadButton::North},
-               {4, PadButton::LeftShoulder}, {5, PadButton::RightShoulder},
-               {6, std::nullopt},           {7, std::nullopt},
-               {8, PadButton::Back},        {9, PadButton::Start},
-               {10, PadButton::LeftStick},  {11, PadButton::RightStick},
-               {12, PadButton::DpadUp},     {13, PadButton::DpadDown},
-               {14, PadButton::DpadLeft},   {15, PadButton::DpadRight},
-               {16, PadButton::Guide},      {17, std::nullopt},
+  } cases[] = {{0, PadButton::South},
+               {1, PadButton::East},
+               {2, PadButton::West},
+               {3, PadButton::North},
+               {4, PadButton::LeftShoulder},
+               {5, PadButton::RightShoulder},
+               {6, std::nullopt},
+               {7, std::nullopt},
+               {8, PadButton::Back},
+               {9, PadButton::Start},
+               {10, PadButton::LeftStick},
+               {11, PadButton::RightStick},
+               {12, PadButton::DpadUp},
+               {13, PadButton::DpadDown},
+               {14, PadButton::DpadLeft},
+               {15, PadButton::DpadRight},
+               {16, PadButton::Guide},
+               {17, std::nullopt},
                {-1, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(padButtonAtStandardIndex(c.index), c.button) << c.index;
 }
@@ -65,10 +74,10 @@ TEST_F(PagePadsTest, ButtonsAreTheGamesKeys) {
   const struct {
     PadButton button;
     std::optional<Key> key;
-  } cases[] = {{PadButton::DpadUp, Key::W},    {PadButton::DpadLeft, Key::A},
-               {PadButton::DpadDown, Key::S},  {PadButton::DpadRight, Key::D},
-               {PadButton::South, Key::Space}, {PadButton::Start, Key::Enter},
-               {PadButton::Back, Key::Escape}, {PadButton::East, std::nullopt},
+  } cases[] = {{PadButton::DpadUp, Key::W},     {PadButton::DpadLeft, Key::A},
+               {PadButton::DpadDown, Key::S},   {PadButton::DpadRight, Key::D},
+               {PadButton::South, Key::Space},  {PadButton::Start, Key::Enter},
+               {PadButton::Back, Key::Escape},  {PadButton::East, std::nullopt},
                {PadButton::West, std::nullopt}, {PadButton::Guide, std::nullopt}};
   for (const auto& c : cases) {
     read({pressing(c.button)});
@@ -94,10 +103,10 @@ TEST_F(PagePadsTest, TheStickWalksOutsideItsDeadZoneAndDiagonallyOnBothAxes) {
     float x, y;
     bool w, a, s, d;
   } cases[] = {
-      {0, 0, false, false, false, false},       {0.25f, 0, false, false, false, false},
+      {0, 0, false, false, false, false},          {0.25f, 0, false, false, false, false},
       {-0.25f, 0.25f, false, false, false, false}, {0.26f, 0, false, false, false, true},
-      {-1, 0, false, true, false, false},       {0, -0.5f, true, false, false, false},
-      {0, 0.9f, false, false, true, false},     {0.7f, -0.7f, true, false, false, true},
+      {-1, 0, false, true, false, false},          {0, -0.5f, true, false, false, false},
+      {0, 0.9f, false, false, true, false},        {0.7f, -0.7f, true, false, false, true},
       {-0.7f, 0.7f, false, true, true, false},
   };
   for (const auto& c : cases) {

@@ -26,10 +26,10 @@ TEST(SimOptionsTest, DefaultsWithoutArguments) {
 }
 
 TEST(SimOptionsTest, TakesEveryOptionWithItsValue) {
-  SimOptions options = parseOptions({"--map", "m.txt", "--data", "d", "--preset", "5", "--seed",
-                                     "4294967295", "--ticks", "0", "--keys", "k.keys", "--persons",
-                                     "1000000", "--quopplers", "0", "--trace", "-", "--sounds",
-                                     "s.txt", "--quiet"});
+  SimOptions options = parseOptions(
+      {"--map",       "m.txt",   "--data",  "d",      "--preset", "5",         "--seed",
+       "4294967295",  "--ticks", "0",       "--keys", "k.keys",   "--persons", "1000000",
+       "--quopplers", "0",       "--trace", "-",      "--sounds", "s.txt",     "--quiet"});
   EXPECT_EQ(options.mapPath, "m.txt");
   EXPECT_EQ(options.dataFolder, "d");
   EXPECT_EQ(options.preset, 5);

@@ -18,8 +18,8 @@ struct Lean {
   StickAxis axis;
   float full;  // a whole lean that way
 };
-constexpr std::array<Lean, 4> kLeans = {{
-    {StickAxis::X, -1}, {StickAxis::X, 1}, {StickAxis::Y, -1}, {StickAxis::Y, 1}}};
+constexpr std::array<Lean, 4> kLeans = {
+    {{StickAxis::X, -1}, {StickAxis::X, 1}, {StickAxis::Y, -1}, {StickAxis::Y, 1}}};
 
 std::array<bool, 4> leansOf(const PadReading& pad) {
   std::array<bool, 4> leans{};
@@ -37,12 +37,23 @@ bool usable(const PadReading& pad) { return pad.connected && pad.standardLayout;
 
 std::optional<PadButton> padButtonAtStandardIndex(int index) {
   constexpr std::array<std::optional<PadButton>, 17> kStandard = {{
-      PadButton::South,         PadButton::East,      PadButton::West,
-      PadButton::North,         PadButton::LeftShoulder, PadButton::RightShoulder,
-      std::nullopt,             std::nullopt,  // the triggers
-      PadButton::Back,          PadButton::Start,     PadButton::LeftStick,
-      PadButton::RightStick,    PadButton::DpadUp,    PadButton::DpadDown,
-      PadButton::DpadLeft,      PadButton::DpadRight, PadButton::Guide,
+      PadButton::South,
+      PadButton::East,
+      PadButton::West,
+      PadButton::North,
+      PadButton::LeftShoulder,
+      PadButton::RightShoulder,
+      std::nullopt,
+      std::nullopt,  // the triggers
+      PadButton::Back,
+      PadButton::Start,
+      PadButton::LeftStick,
+      PadButton::RightStick,
+      PadButton::DpadUp,
+      PadButton::DpadDown,
+      PadButton::DpadLeft,
+      PadButton::DpadRight,
+      PadButton::Guide,
   }};
   if (index < 0 || index >= int(kStandard.size())) return std::nullopt;
   return kStandard[std::size_t(index)];

@@ -22,7 +22,7 @@ struct PadReading {
   bool connected = false;
   bool standardLayout = false;
   std::array<bool, kPadButtons> buttons{};  // by PadButton
-  float stickX = 0, stickY = 0;              // the left stick, from -1 to 1
+  float stickX = 0, stickY = 0;             // the left stick, from -1 to 1
 };
 
 // The button at `index` of the browser's standard layout, which numbers them otherwise than

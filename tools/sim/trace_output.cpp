@@ -33,7 +33,8 @@ TraceOutput::TraceOutput(const std::string& destination, std::string what)
   const bool toStdout = destination == "-";
   const bool exists = !toStdout && ::stat(destination.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) {
-    throw InputError("cannot write " + what_ + " " + printable(destination) + ": it is a directory");
+    throw InputError("cannot write " + what_ + " " + printable(destination) +
+                     ": it is a directory");
   }
   if (toStdout || (exists && !S_ISREG(info.st_mode))) {
     if (exists && ::access(destination.c_str(), W_OK) != 0) {
