@@ -41,19 +41,19 @@ void drawPanel(Canvas& canvas, float left, float top, float width, float height)
 
 const std::vector<HelpLine>& helpLines() {
   static const std::vector<HelpLine> lines = {
-      {"W A S D, Pfeile", "Stick, Kreuz", "laufen"},
-      {"Leertaste", "A (unten)", "Diamant ablegen;"},
-      {"", "", "im Titelbild: weiterspielen"},
-      {"Eingabetaste", "Start", "im Titelbild: neues Spiel"},
-      {"1 bis 5", "", "im Titelbild: Schwierigkeit"},
-      {"Escape", "Back", "im Spiel: Pause, zum Titelbild"},
-      {"", "", "im Titelbild: Spiel beenden"},
-      {"M", "", "Ton aus und an", true},
-      {"F11, Alt+Eingabe", "", "Fenster oder Vollbild"},
-      {"F12", "", "Bildschirmfoto speichern", true},
-      {"F1", "Y (oben)", "diese Hilfe zeigen und"},
-      {"", "", "schliessen (auch Escape)"},
-      {"R", "", "ruhige Farben an und aus"},
+      {"W A S D, Pfeile", "Stick, Kreuz", "Kreuz", "laufen"},
+      {"Leertaste", "A (unten)", "Ablegen", "Diamant ablegen;"},
+      {"", "", "Weiter", "im Titelbild: weiterspielen"},
+      {"Eingabetaste", "Start", "Neu", "im Titelbild: neues Spiel"},
+      {"1 bis 5", "", "1 bis 5", "im Titelbild: Schwierigkeit"},
+      {"Escape", "Back", "Pause", "im Spiel: Pause, zum Titelbild"},
+      {"", "", "Ende", "im Titelbild: Spiel beenden"},
+      {"M", "", "Ton", "Ton aus und an"},
+      {"F11, Alt+Eingabe", "", "", "Fenster oder Vollbild"},
+      {"F12", "", "", "Bildschirmfoto speichern", true},
+      {"F1", "Y (oben)", "?", "diese Hilfe zeigen und"},
+      {"", "", "", "schliessen (auch Escape)"},
+      {"R", "", "", "ruhige Farben an und aus"},
   };
   return lines;
 }

@@ -11,13 +11,14 @@ namespace zw {
 
 class Canvas;
 
-// One line of the card: the key, the gamepad's control (may be empty) and what it does.
+// One line of the card: the key, the gamepad's control and the button of the page's touch
+// overlay (either may be empty), and what it does.
 struct HelpLine {
   std::string_view key;
   std::string_view gamepad;
+  std::string_view touch;  // the page's only: the desktop has no touch overlay
   std::string_view does;
-  // Sound and screenshots are the desktop game's: the page plays no sound and F12 is the
-  // browser's own.
+  // Screenshots are the desktop game's: F12 is the browser's own.
   bool desktopOnly = false;
 };
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "game/help_card.h"
+#include "game/sound_effects.h"
 #include "platform/fatal_error.h"
+#include "platform/gamepad_map.h"
 #include "platform/resource_error.h"
 #include "platform/web/page.h"
 
@@ -46,25 +48,48 @@ void frame() {
 
 }  // namespace
 
-Page::Page(Clock& clock, Random& random) : game_({canvas_, *keyboard_, clock, random, sound_}) {
+Page::Page(Clock& clock, Random& random, const KeyboardForGame& keyboardForGame)
+    : keyboard_(std::make_unique<WebKeyboard>([](PadButton button) {
+        if (button == kHelpButton) toggleHelpCard();
+      })),
+      sound_(soundEffectFiles("")),
+      game_({canvas_, keyboardForGame ? keyboardForGame(*keyboard_) : *keyboard_, clock, random,
+             sound_}),
+      soundOffRemembered_(soundOffChosen()) {
+  sound_.setMuted(soundOffRemembered_);
+  // Presses made while the page shows its help card go to the card, as the desktop's do: Escape
+  // (a gamepad's Back, the touch overlay's Pause) closes it. The page's script keeps the
+  // keyboard's keys from the game itself.
+  keyboard_->controls().interceptPresses([](Key key) {
+    if (!helpCardShown()) return false;
+    if (key == Key::Escape) closeHelpCard();
+    return true;
+  });
   startUp(game_, sheets_);
   std::string lines;
   for (const HelpLine& line : helpLines()) {
     if (line.desktopOnly) continue;
-    lines += std::string(line.key) + "\t" + std::string(line.gamepad) + "\t" +
-             std::string(line.does) + "\n";
+    for (std::string_view cell : {line.key, line.gamepad, line.touch}) {
+      lines += std::string(cell) + "\t";
+    }
+    lines += std::string(line.does) + "\n";
   }
   setHelpCardLines(lines);
 }
 
 bool Page::frame() {
+  keyboard_->readGamepads();
   game_.steadyColours = steadyColoursChosen();
   // The game waits while the page shows its help card, as the desktop game does.
   if (helpCardShown()) return true;
   for (;;) {
-    switch (app_.step()) {
+    const StepResult result = app_.step();
+    showScene();
+    switch (result) {
       case StepResult::TitleShown:
       case StepResult::TickShown:
+        frameShown();
+        return true;
       case StepResult::Waited:
         return true;
       case StepResult::Switched:
@@ -75,6 +100,29 @@ bool Page::frame() {
         setPagePhase("ended");
         return false;
     }
+  }
+}
+
+void Page::showScene() {
+  const bool paused = app_.scene() == Scene::Title && game_.gameActive;
+  if (app_.scene() == Scene::Ended || (app_.scene() == sceneShown_ && paused == pausedShown_)) {
+    return;
+  }
+  sceneShown_ = app_.scene();
+  pausedShown_ = paused;
+  setPageScene(sceneShown_ == Scene::Title ? "title" : "game", paused);
+}
+
+void Page::frameShown() {
+  keyboard_->frameShown();
+  if (!framesShown_) {
+    framesShown_ = true;
+    sound_.load();
+    firstFrameShown();
+  }
+  if (sound_.muted() != soundOffRemembered_) {
+    soundOffRemembered_ = sound_.muted();
+    rememberSoundOff(soundOffRemembered_);
   }
 }
 

@@ -1,6 +1,7 @@
 // Sound effects: a few samples loaded at start-up and played on a handful of channels. The
-// desktop plays them through its mixer (platform/mixer/); the silent one serves the browser, the
-// simulator, the tests and machines without an audio device.
+// desktop plays them through its mixer (platform/mixer/), the browser through Web Audio
+// (platform/web/); the silent one serves the simulator, the tests and machines without an audio
+// device.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,9 @@ struct SampleFile {
   int maxPlaying = 1;
   std::string bytes;
 };
+
+// How many sounds may play at once, on any platform: more at once would only be noise.
+inline constexpr int kSoundChannels = 8;
 
 // The largest sound file read: twenty times the longest effect the game ships. A larger one is
 // no sound effect (a link to a device, say) and would only fill the memory.

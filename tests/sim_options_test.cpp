@@ -20,14 +20,16 @@ TEST(SimOptionsTest, DefaultsWithoutArguments) {
   EXPECT_FALSE(options.persons);
   EXPECT_FALSE(options.quopplers);
   EXPECT_FALSE(options.tracePath);
+  EXPECT_FALSE(options.soundsPath);
   EXPECT_FALSE(options.quiet);
   EXPECT_EQ(options.contacts, ContactSearch::Grid);
 }
 
 TEST(SimOptionsTest, TakesEveryOptionWithItsValue) {
-  SimOptions options = parseOptions({"--map", "m.txt", "--data", "d", "--preset", "5", "--seed",
-                                     "4294967295", "--ticks", "0", "--keys", "k.keys", "--persons",
-                                     "1000000", "--quopplers", "0", "--trace", "-", "--quiet"});
+  SimOptions options = parseOptions(
+      {"--map",       "m.txt",   "--data",  "d",      "--preset", "5",         "--seed",
+       "4294967295",  "--ticks", "0",       "--keys", "k.keys",   "--persons", "1000000",
+       "--quopplers", "0",       "--trace", "-",      "--sounds", "s.txt",     "--quiet"});
   EXPECT_EQ(options.mapPath, "m.txt");
   EXPECT_EQ(options.dataFolder, "d");
   EXPECT_EQ(options.preset, 5);
@@ -37,6 +39,8 @@ TEST(SimOptionsTest, TakesEveryOptionWithItsValue) {
   EXPECT_EQ(options.persons, 1'000'000);
   EXPECT_EQ(options.quopplers, 0);
   EXPECT_TRUE(options.traceToStdout());
+  EXPECT_EQ(options.soundsPath, "s.txt");
+  EXPECT_FALSE(options.soundsToStdout());
   EXPECT_TRUE(options.quiet);
 }
 
@@ -88,6 +92,9 @@ TEST(SimOptionsTest, RefusesMalformedArgumentsNamingThem) {
       {{"--data"}, "--data needs a value"},
       {{"--\x7f"}, "unknown argument '--\\x7f'"},
       {{"--trace", ""}, "empty file name for --trace"},
+      {{"--sounds", ""}, "empty file name for --sounds"},
+      {{"--sounds"}, "--sounds needs a value"},
+      {{"--sounds", "-", "--trace", "-"}, "cannot both go to standard output"},
       {{"--contacts", "Grid"}, "'Grid' for --contacts"},
       {{"--contacts"}, "--contacts needs a value"},
       {{"--quit"}, "unknown argument '--quit'"},

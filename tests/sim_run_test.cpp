@@ -130,6 +130,32 @@ TEST(SimRunTest, KeysAreHeldOnlyForTheTicksOfTheirLines) {
   EXPECT_EQ(xs[4], xs[5]);
 }
 
+// The sounds a run plays, as the browser tests compare the page's with: dusk falls on every map at
+// the same tick, everywhere at once (full volume, in the middle); a walk over diamonds is heard
+// where the player is. Ticks count on over a new game, as the trace's do.
+TEST(SimRunTest, TheSoundLogGivesEachSoundItsTickFileVolumeAndPan) {
+  std::FILE* file = std::tmpfile();
+  SimOptions options = Options(1600);
+  KeyScript script = parseKeyScript(std::string(600, '\n') + "NEW\n", "keys");
+  Simulation(options, script, nullptr, {}, file).run();
+  std::rewind(file);
+  std::vector<std::string> lines;
+  std::string line;
+  for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+    if (c != '\n') {
+      line += char(c);
+    } else {
+      lines.push_back(line);
+      line.clear();
+    }
+  }
+  std::fclose(file);
+  // A villager cured in view, right of the player; then the second game, started at tick 601,
+  // sees its first dusk 900 ticks later.
+  EXPECT_EQ(lines, (std::vector<std::string>{"109 cure.wav 0.886849105 0.149333343",
+                                             "1501 dusk.wav 1 0"}));
+}
+
 TEST(SimRunTest, TheScriptIsReadOnlyAsFarAsTheTicksGo) {
   // Line 3 is bad: two ticks never read it, three ticks fail on it.
   for (std::uint32_t ticks : {2u, 3u}) {

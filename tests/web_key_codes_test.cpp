@@ -1,6 +1,9 @@
-// The browser's keys: which key position is which game key, and how two keys for one game key
-// (W and the up arrow) are held and counted.
+// The browser's keys: which key position is which game key, and the numbers the touch overlay
+// names them by.
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
 
 #include "platform/web/key_codes.h"
 
@@ -17,7 +20,7 @@ TEST(WebKeyCodes, EachGameKeyHasItsPositions) {
       {"Digit5", Key::Digit5}, {"Numpad5", Key::Digit5}, {"KeyW", Key::W},
       {"ArrowUp", Key::W},     {"KeyA", Key::A},         {"ArrowLeft", Key::A},
       {"KeyS", Key::S},        {"ArrowDown", Key::S},    {"KeyD", Key::D},
-      {"ArrowRight", Key::D},
+      {"ArrowRight", Key::D},  {"KeyM", Key::M},
   };
   for (const auto& c : cases) EXPECT_EQ(gameKeyForCode(c.code), c.key) << c.code;
   for (const char* other : {"KeyQ", "Digit6", "Numpad0", "Tab", "F5", "ShiftLeft", "", "keyw"}) {
@@ -25,64 +28,18 @@ TEST(WebKeyCodes, EachGameKeyHasItsPositions) {
   }
 }
 
-class CodeKeysTest : public ::testing::Test {
- protected:
-  KeyState state;
-  CodeKeys codes{state};
-};
-
-TEST_F(CodeKeysTest, OnlyGameKeysAreClaimed) {
-  EXPECT_TRUE(codes.down("Space"));
-  EXPECT_TRUE(codes.up("Space"));
-  EXPECT_FALSE(codes.down("KeyQ"));
-  EXPECT_FALSE(codes.up("KeyQ"));
-}
-
-TEST_F(CodeKeysTest, AutoRepeatCountsOnce) {
-  codes.down("Space");
-  codes.down("Space");
-  codes.down("Space");
-  EXPECT_EQ(state.takeHits(Key::Space), 1);
-  codes.up("Space");
-  codes.down("Space");
-  EXPECT_EQ(state.takeHits(Key::Space), 1);
-}
-
-TEST_F(CodeKeysTest, AGameKeyStaysHeldWhileEitherOfItsKeysIs) {
-  codes.down("KeyW");
-  codes.down("ArrowUp");
-  EXPECT_EQ(state.takeHits(Key::W), 1) << "the second key adds no press";
-  codes.up("KeyW");
-  EXPECT_TRUE(state.down(Key::W));
-  codes.up("ArrowUp");
-  EXPECT_FALSE(state.down(Key::W));
-  codes.down("ArrowUp");
-  EXPECT_TRUE(state.down(Key::W));
-  EXPECT_EQ(state.takeHits(Key::W), 1);
-}
-
-TEST_F(CodeKeysTest, FocusLossForgetsHeldKeysAndPresses) {
-  codes.down("KeyD");
-  codes.down("Digit3");
-  codes.focusLost();
-  EXPECT_FALSE(state.down(Key::D));
-  EXPECT_EQ(state.pendingHits(Key::Digit3), 0);
-  EXPECT_EQ(state.pendingHits(Key::Escape), 0) << "no focus-loss key set: nothing is pressed";
-  // A key-up after the focus came back must not leave anything behind either.
-  codes.up("KeyD");
-  codes.down("KeyD");
-  EXPECT_TRUE(state.down(Key::D));
-  EXPECT_EQ(state.takeHits(Key::D), 1);
-}
-
-TEST_F(CodeKeysTest, FocusLossDuringAGamePressesEscapeOnceHoweverOftenItIsReported) {
-  state.setFocusLossKey(Key::Escape);
-  codes.down("ArrowUp");
-  codes.focusLost();  // the window's blur
-  codes.focusLost();  // and the page being hidden
-  EXPECT_FALSE(state.down(Key::W));
-  EXPECT_EQ(state.takeHits(Key::Escape), 1);
-  EXPECT_FALSE(state.down(Key::Escape)) << "a press, not a held key";
+// The page's script splits the list at spaces and sends back a code's place in it.
+TEST(WebKeyCodes, TheListTheOverlayReadsNumbersEveryCodeAsItsIndex) {
+  std::istringstream list(gameCodeList());
+  int index = 0;
+  for (std::string code; list >> code; ++index) {
+    EXPECT_EQ(gameCodeIndex(code), index) << code;
+    EXPECT_EQ(gameCodeName(index), code);
+    EXPECT_TRUE(gameKeyForCode(code).has_value()) << code;
+  }
+  EXPECT_EQ(index, gameCodeCount());
+  for (int outside : {-1, gameCodeCount(), 1000}) EXPECT_EQ(gameCodeName(outside), "") << outside;
+  EXPECT_EQ(gameCodeIndex("KeyQ"), std::nullopt);
 }
 
 }  // namespace

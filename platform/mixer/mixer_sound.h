@@ -21,8 +21,7 @@ class AudioUnavailable : public std::runtime_error {
 
 class MixerSound : public Sound {
  public:
-  // A handful of channels: more at once would only be noise.
-  static constexpr int kChannels = 8;
+  static constexpr int kChannels = kSoundChannels;
 
   // Opens the audio device and loads every sample from the bytes read (readSamples). Throws
   // AudioUnavailable without a device, and ResourceError naming the file when a sample is

@@ -53,37 +53,27 @@ bool togglesFullscreen(const SDL_Keysym& key) {
   return enter && (key.mod & KMOD_ALT) != 0;
 }
 
+// SDL numbers its buttons as PadButton does, up to the D-pad.
+static_assert(int(SDL_CONTROLLER_BUTTON_A) == int(PadButton::South));
+static_assert(int(SDL_CONTROLLER_BUTTON_Y) == int(PadButton::North));
+static_assert(int(SDL_CONTROLLER_BUTTON_BACK) == int(PadButton::Back));
+static_assert(int(SDL_CONTROLLER_BUTTON_START) == int(PadButton::Start));
+static_assert(int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) == int(PadButton::DpadRight));
+static_assert(int(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) + 1 == kPadButtons);
+
 std::optional<Key> gameKeyFor(SDL_GameControllerButton button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return Key::W;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return Key::A;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return Key::S;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return Key::D;
-    case SDL_CONTROLLER_BUTTON_A:
-      return Key::Space;
-    case SDL_CONTROLLER_BUTTON_START:
-      return Key::Enter;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return Key::Escape;
-    default:
-      return std::nullopt;
-  }
+  if (button < 0 || button >= kPadButtons) return std::nullopt;
+  return gameKeyFor(PadButton(button));
 }
 
 std::optional<Key> gameKeyFor(SDL_GameControllerAxis axis, std::int16_t value) {
-  const bool negative = value < -kStickDeadZone;
-  const bool positive = value > kStickDeadZone;
-  if (!negative && !positive) return std::nullopt;
-  // y grows downwards, as on the map.
+  // A whole lean is 32768 either way; the division is exact.
+  const float lean = float(value) / 32768.0f;
   switch (axis) {
     case SDL_CONTROLLER_AXIS_LEFTX:
-      return negative ? Key::A : Key::D;
+      return gameKeyForLean(StickAxis::X, lean);
     case SDL_CONTROLLER_AXIS_LEFTY:
-      return negative ? Key::W : Key::S;
+      return gameKeyForLean(StickAxis::Y, lean);
     default:
       return std::nullopt;
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/gamepad_map.h"
 #include "platform/keyboard.h"
 
 namespace zw {
@@ -19,15 +20,12 @@ std::optional<Key> gameKeyFor(SDL_Scancode key);
 // Alt+Enter and F11 switch between a window and fullscreen; they are not game keys then.
 bool togglesFullscreen(const SDL_Keysym& key);
 
-// The game's key for a gamepad button: the D-pad walks, the south face button drops a diamond
-// (Space), Start is Enter and Back is Escape. None for other buttons.
+// The game's key for a gamepad button, by the table every platform shares
+// (platform/gamepad_map.h). None for other buttons.
 std::optional<Key> gameKeyFor(SDL_GameControllerButton button);
 
-// How far the left stick must lean before it walks: about a quarter of its travel.
-inline constexpr std::int16_t kStickDeadZone = 8192;
-
 // The key the left stick holds on one axis at `value`: leaning left A, right D, up W, down S;
-// none inside the dead zone or for the other axes.
+// none inside the dead zone (a quarter of the travel: 8192) or for the other axes.
 std::optional<Key> gameKeyFor(SDL_GameControllerAxis axis, std::int16_t value);
 
 }  // namespace zw

@@ -171,7 +171,7 @@ Window::Window(const WindowOptions& options) {
   screen_->afterEachFrame([this] { controls_.frameShown(); });
   followDisplay();
   gamepads_ = std::make_unique<Gamepads>(controls_, [this](SDL_GameControllerButton button) {
-    if (button == SDL_CONTROLLER_BUTTON_Y) commands_.push_back(WindowCommand::Help);
+    if (int(button) == int(kHelpButton)) commands_.push_back(WindowCommand::Help);
   });
 }
 

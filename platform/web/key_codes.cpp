@@ -1,7 +1,6 @@
 // Key codes of the browser's keyboard events, mapped to the game's keys.
 #include "platform/web/key_codes.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -9,7 +8,7 @@ namespace zw {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 22> kCodes = {{
+constexpr std::array<std::pair<std::string_view, Key>, 23> kCodes = {{
     {"Escape", Key::Escape},  {"Enter", Key::Enter},    {"NumpadEnter", Key::Enter},
     {"Space", Key::Space},    {"Digit1", Key::Digit1},  {"Digit2", Key::Digit2},
     {"Digit3", Key::Digit3},  {"Digit4", Key::Digit4},  {"Digit5", Key::Digit5},
@@ -17,41 +16,38 @@ constexpr std::array<std::pair<std::string_view, Key>, 22> kCodes = {{
     {"Numpad4", Key::Digit4}, {"Numpad5", Key::Digit5}, {"KeyW", Key::W},
     {"KeyA", Key::A},         {"KeyS", Key::S},         {"KeyD", Key::D},
     {"ArrowUp", Key::W},      {"ArrowLeft", Key::A},    {"ArrowDown", Key::S},
-    {"ArrowRight", Key::D},
+    {"ArrowRight", Key::D},   {"KeyM", Key::M},
 }};
 
 }  // namespace
 
 std::optional<Key> gameKeyForCode(std::string_view code) {
-  for (const auto& [name, key] : kCodes) {
-    if (name == code) return key;
+  const std::optional<int> index = gameCodeIndex(code);
+  if (!index) return std::nullopt;
+  return kCodes[std::size_t(*index)].second;
+}
+
+int gameCodeCount() { return int(kCodes.size()); }
+
+std::optional<int> gameCodeIndex(std::string_view code) {
+  for (std::size_t i = 0; i < kCodes.size(); ++i) {
+    if (kCodes[i].first == code) return int(i);
   }
   return std::nullopt;
 }
 
-bool CodeKeys::down(std::string_view code) {
-  std::optional<Key> key = gameKeyForCode(code);
-  if (!key) return false;
-  if (std::find(held_.begin(), held_.end(), code) == held_.end()) held_.emplace_back(code);
-  // Counts a press only when the game key was not already held, through this key or another.
-  keys_.press(*key);
-  return true;
+std::string_view gameCodeName(int index) {
+  if (index < 0 || index >= gameCodeCount()) return {};
+  return kCodes[std::size_t(index)].first;
 }
 
-bool CodeKeys::up(std::string_view code) {
-  std::optional<Key> key = gameKeyForCode(code);
-  if (!key) return false;
-  std::erase(held_, code);
-  bool stillHeld = std::any_of(held_.begin(), held_.end(), [&](const std::string& other) {
-    return gameKeyForCode(other) == key;
-  });
-  if (!stillHeld) keys_.release(*key);
-  return true;
-}
-
-void CodeKeys::focusLost() {
-  held_.clear();
-  keys_.focusLost();
+std::string gameCodeList() {
+  std::string list;
+  for (const auto& [name, key] : kCodes) {
+    if (!list.empty()) list += ' ';
+    list += name;
+  }
+  return list;
 }
 
 }  // namespace zw

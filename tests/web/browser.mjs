@@ -26,9 +26,10 @@ const chromiumFlags = [
 // The page at a scale of exactly 1: 600 pixels wide, with room below for the controls.
 export const viewport = { width: 600, height: 800, deviceScaleFactor: 1 };
 
-// Serves `folder` (the web build unless told) to a new headless chromium.
-export async function openBrowser(folder = webBuild) {
-  const server = await startStaticServer(folder);
+// Serves `folder` (the web build unless told) to a new headless chromium; `pace` may slow the
+// network down (tools/web/serve.mjs).
+export async function openBrowser(folder = webBuild, pace = {}) {
+  const server = await startStaticServer(folder, 0, pace);
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zwackel-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.ZW_CHROMIUM ?? '/usr/bin/chromium',
@@ -40,25 +41,38 @@ export async function openBrowser(folder = webBuild) {
   return {
     browser,
     server,
+    // The server it holds then: a test may have started another in its place.
     async close() {
       await browser.close();
-      server.close();
+      this.server.close();
       fs.rmSync(userDataDir, { recursive: true, force: true });
     },
   };
 }
 
+// Phone-size viewports, upright and sideways, that report touch as a phone does.
+export const phonePortrait = { width: 390, height: 844, deviceScaleFactor: 1, hasTouch: true,
+                               isMobile: true };
+export const phoneLandscape = { width: 844, height: 390, deviceScaleFactor: 1, hasTouch: true,
+                                isMobile: true };
+
 // Opens a page of the web build (the shipped zwackel.html unless told; the tests' own build with
 // the test hooks is zwackel-test.html) with `query`, and collects its errors in page.problems. A
 // page is opened as by a player who has seen the help card before, unless `firstVisit`: then in
-// a browser context of its own, with nothing stored.
-export async function openPage(session, query = '', file = 'zwackel.html', firstVisit = false) {
+// a browser context of its own, with nothing stored. The page's service worker answers nothing
+// unless `options.serviceWorker` (the offline test's): a page of one test must not be served
+// what another test's visit kept. `options.viewport` stands in for the desktop-size one,
+// `options.beforeLoad(page)` runs before the page loads.
+export async function openPage(session, query = '', file = 'zwackel.html', firstVisit = false,
+                               options = {}) {
   const context = firstVisit ? await session.browser.createBrowserContext() : session.browser;
   const page = await context.newPage();
   if (!firstVisit) {
     await page.evaluateOnNewDocument(() => localStorage.setItem('zwackel.helpSeen', 'on'));
   }
-  await page.setViewport(viewport);
+  await page.setBypassServiceWorker(!options.serviceWorker);
+  await page.setViewport(options.viewport ?? viewport);
+  if (options.beforeLoad) await options.beforeLoad(page);
   page.problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') page.problems.push(message.text());
@@ -125,4 +139,10 @@ export async function waitForPixel(page, x, y, colour, what, timeoutMs = 20000) 
     }
     await sleep(50);
   }
+}
+
+// The whole page as the player sees it, saved under test-artefacts/NAME.png.
+export async function screenshot(page, name) {
+  fs.mkdirSync(artefacts, { recursive: true });
+  await page.screenshot({ type: 'png', path: path.join(artefacts, `${name}.png`) });
 }

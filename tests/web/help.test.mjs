@@ -1,7 +1,7 @@
 // The page's help card (F1): it shows the game's controls over the picture, the game waits and
 // gets no key while it is shown, Escape closes it without pausing the game, R switches reduced
-// flashing, which the browser remembers with the card's first showing; the page says that it
-// plays no sound.
+// flashing, which the browser remembers with the card's first showing; it shows the gamepad's
+// and the touch overlay's controls only where they can be used, and says what the page offers.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openBrowser, openPage, picture, sleep, waitFor, waitForPhase } from './browser.mjs';
@@ -65,10 +65,38 @@ test('R on the card switches reduced flashing, and the browser remembers it', as
   await page.close();
 });
 
-test('the page says that it plays no sound', async () => {
-  const page = await openPage(session);
-  await waitForPhase(page, 'running');
-  assert.equal(await page.evaluate(() => document.getElementById('sound').textContent),
-               'Im Browser ohne Ton');
-  await page.close();
+// The gamepad's column only where a pad is connected, the touch overlay's only where touch can be
+// used; the card says what the page offers.
+test('the card shows the gamepad and touch columns only where they can be used', async () => {
+  const columns = (page) => page.evaluate(() => {
+    const head = Array.from(document.querySelectorAll('#help th'));
+    return head.filter((th) => th.getClientRects().length > 0).map((th) => th.textContent);
+  });
+  const offers = (page) => page.evaluate(() => document.getElementById('help-offers').textContent);
+  const cases = [
+    { pad: false, touch: false, shown: ['Taste', 'was sie tut'], says: /Tastatur\./ },
+    { pad: true, touch: false, shown: ['Taste', 'Gamepad', 'was sie tut'],
+      says: /Tastatur, Gamepad\./ },
+    { pad: false, touch: true, shown: ['Taste', 'Touch', 'was sie tut'],
+      says: /Tastatur, Touch\. Ein Gamepad wird erkannt/ },
+  ];
+  for (const c of cases) {
+    const page = await openPage(session, '', 'zwackel.html', false, {
+      viewport: { width: 600, height: 800, deviceScaleFactor: 1, hasTouch: c.touch },
+      beforeLoad: (p) => p.evaluateOnNewDocument((pad) => {
+        const connected = pad ? [{ connected: true, mapping: 'standard', axes: [0, 0],
+                                   buttons: Array.from({ length: 17 }, () => ({ pressed: false })) }]
+                              : [];
+        navigator.getGamepads = () => connected;
+      }, c.pad),
+    });
+    await waitForPhase(page, 'running');
+    await page.keyboard.press('F1');
+    assert.deepEqual(await columns(page), c.shown, JSON.stringify(c));
+    assert.match(await offers(page), c.says, JSON.stringify(c));
+    assert.match(await offers(page), /Ton: an \(M\)/);
+    const lines = await page.evaluate(() => document.getElementById('help-lines').innerText);
+    assert.match(lines, /Ton aus und an/, 'M is the page\'s too');
+    await page.close();
+  }
 });

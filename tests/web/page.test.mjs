@@ -55,6 +55,7 @@ test('the shipped page carries no test hooks', async () => {
 
 test('without WebGL the page says so instead of showing a blank picture', async () => {
   const page = await session.browser.newPage();
+  await page.setBypassServiceWorker(true);
   await page.evaluateOnNewDocument(() => {
     HTMLCanvasElement.prototype.getContext = () => null;
   });
@@ -62,15 +63,16 @@ test('without WebGL the page says so instead of showing a blank picture', async 
   await waitForPhase(page, 'failed');
   const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
   assert.match(message, /WebGL/);
-  assert.equal(await page.$eval('#canvas', (c) => getComputedStyle(c).display), 'none');
+  assert.equal(await page.$eval('#canvas', (c) => c.getClientRects().length), 0, 'no picture');
   await page.close();
 });
 
 test('a file that fails to load gives a message naming it', async () => {
   const page = await session.browser.newPage();
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.url().endsWith('.data')) request.respond({ status: 404, body: '' });
+    if (new URL(request.url()).pathname.endsWith('.data')) request.respond({ status: 404, body: '' });
     else request.continue();
   });
   await page.goto(`${session.server.url}zwackel.html`);

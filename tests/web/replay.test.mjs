@@ -2,34 +2,24 @@
 // same seed, the same keys, byte for byte the same state after every tick. The game starts
 // through the real title screen with Enter; the script's keys are then played one tick a step.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { nativeBuild, openBrowser, openPage, picture, sourceDir, waitFor, waitForPhase,
+import { openBrowser, openPage, picture, sourceDir, waitFor, waitForPhase,
          webBuild } from './browser.mjs';
+import { simulate, stateText } from './simulator.mjs';
 
 const kSeed = 7;
 const kScript = path.join(sourceDir, 'tests', 'web', 'replay.keys');
 const kTicks = fs.readFileSync(kScript, 'utf8').split('\n').length;
-
-// The "state" object of a trace record, as its text.
-function stateText(record) {
-  const start = record.indexOf(',"state":') + ',"state":'.length;
-  const end = record.indexOf(record.startsWith('{"type":"tick"') ? ',"tiles":' : ',"draws":');
-  return record.slice(start, end);
-}
 
 let session;
 let page;
 let trace;
 
 before(async () => {
-  const output = execFileSync(path.join(nativeBuild, 'zwackel-sim'),
-                              ['--seed', String(kSeed), '--ticks', String(kTicks), '--keys', kScript,
-                               '--trace', '-'],
-                              { cwd: sourceDir, maxBuffer: 1 << 30, encoding: 'utf8' });
-  trace = output.split('\n').filter((line) => line !== '');
+  trace = simulate(['--seed', String(kSeed), '--ticks', String(kTicks), '--keys', kScript,
+                    '--trace', '-']);
   session = await openBrowser();
   page = await openPage(session, `?seed=${kSeed}`, 'zwackel-test.html');
   await waitForPhase(page, 'running');

@@ -60,6 +60,7 @@ const char* usageText() {
          "  --quopplers N       Quopplers of a world reset (up to 1000000)\n"
          "  --play FILE         replay a recording made with zwackel --record\n"
          "  --trace FILE|-      write a JSON Lines trace of every reset and tick\n"
+         "  --sounds FILE|-     write every sound the game plays: TICK FILE VOLUME PAN\n"
          "  --shot TICK:FILE    save the frame of a tick as a PNG (title:FILE: the title screen)\n"
          "  --contacts grid|brute  how contacts are found (the results are the same)\n"
          "  --quiet             print nothing but errors\n"
@@ -127,6 +128,9 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     } else if (option == "--trace") {
       options.tracePath = value();
       if (options.tracePath->empty()) throw InputError("empty file name for --trace");
+    } else if (option == "--sounds") {
+      options.soundsPath = value();
+      if (options.soundsPath->empty()) throw InputError("empty file name for --sounds");
     } else if (option == "--play") {
       options.playPath = value();
       if (options.playPath->empty()) throw InputError("empty file name for --play");
@@ -135,7 +139,7 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
     } else {
       throw InputError("unknown argument '" + printable(option) +
                        "' (options: --data --map --preset --seed --ticks --keys --persons"
-                       " --quopplers --play --trace --contacts --shot --quiet --help)");
+                       " --quopplers --play --trace --sounds --contacts --shot --quiet --help)");
     }
   }
   // A replay runs as many ticks as its recording holds; a picture beyond them is told after it.
@@ -144,6 +148,9 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
       throw InputError("--shot of tick " + std::to_string(*shot.tick) + " beyond --ticks " +
                        std::to_string(options.ticks));
     }
+  }
+  if (options.traceToStdout() && options.soundsToStdout()) {
+    throw InputError("--trace - and --sounds - cannot both go to standard output");
   }
   if (options.playPath && !scriptedRunOption.empty()) {
     throw InputError("--play cannot be combined with " + scriptedRunOption +

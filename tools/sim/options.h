@@ -28,14 +28,16 @@ struct SimOptions {
   std::optional<std::string> keysPath;
   std::optional<int> persons;
   std::optional<int> quopplers;
-  std::optional<std::string> playPath;   // a recording to replay instead of a scripted run
-  std::optional<std::string> tracePath;  // "-" is standard output
-  std::vector<Shot> shots;               // every --shot, in the order given
+  std::optional<std::string> playPath;    // a recording to replay instead of a scripted run
+  std::optional<std::string> tracePath;   // "-" is standard output
+  std::optional<std::string> soundsPath;  // the sounds the game asks for; "-" is standard output
+  std::vector<Shot> shots;                // every --shot, in the order given
   bool quiet = false;
   bool showHelp = false;  // --help: the usage text, and nothing run
   ContactSearch contacts = ContactSearch::Grid;
 
   bool traceToStdout() const { return tracePath && *tracePath == "-"; }
+  bool soundsToStdout() const { return soundsPath && *soundsPath == "-"; }
 };
 
 // What --help prints: every option with its value and meaning.

@@ -13,8 +13,13 @@
 namespace zw::sim {
 
 Simulation::Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace,
-                       std::filesystem::path dataFolder)
-    : options_(options), script_(script), trace_(trace), dataFolder_(std::move(dataFolder)) {
+                       std::filesystem::path dataFolder, std::FILE* sounds)
+    : options_(options),
+      script_(script),
+      trace_(trace),
+      dataFolder_(std::move(dataFolder)),
+      sound_(sounds) {
+  app_.observers.add(sound_);
   if (options.mapPath) game_.mapPath = *options.mapPath;
   game_.contactSearch = options.contacts;
   if (trace_) random_.recordInto(trace_->drawLog());

@@ -1,9 +1,10 @@
 // One headless run of the game: the start-up reset, the preset, the first game, then the ticks,
 // each driven by the key script, on a platform with no window, no clock and no sound, drawing
-// only the pictures it is asked to save.
+// only the pictures it is asked to save and writing down only the sounds it is asked to.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "rules/game.h"
 #include "tools/sim/options.h"
 #include "tools/sim/screenshots.h"
+#include "tools/sim/sound_log.h"
 #include "tools/trace_format/key_script.h"
 
 namespace zw::sim {
@@ -40,9 +42,10 @@ class Simulation {
  public:
   // `trace` may be none; then no draws are recorded and no records written. Pictures are drawn
   // with the sprite and tile sheets of `dataFolder`; a run without pictures needs none.
-  // The script is read as the ticks go; a bad line throws InputError when its tick comes.
+  // The script is read as the ticks go; a bad line throws InputError when its tick comes. The
+  // sounds the game plays are written to `sounds` (none: nowhere), as SoundLog writes them.
   Simulation(const SimOptions& options, KeyScript& script, TraceWriter* trace,
-             std::filesystem::path dataFolder = {});
+             std::filesystem::path dataFolder = {}, std::FILE* sounds = nullptr);
 
   // Runs everything; a map that cannot be read at a reset throws ResourceError, a picture that
   // cannot be written InputError.
@@ -69,7 +72,7 @@ class Simulation {
   ScriptedKeyboard keyboard_;
   TickingClock clock_;  // every step of the game is one tick
   GameRandom random_;
-  SilentSound sound_;
+  SoundLog sound_;
   // Blank unless pictures are saved: then the game's own sheets.
   SpriteSheets sheets_ = shots_.any() ? loadSpriteSheets(dataFolder_) : blankSpriteSheets();
   Game game_{{canvas_, keyboard_, clock_, random_, sound_}};

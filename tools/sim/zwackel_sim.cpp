@@ -1,5 +1,5 @@
 // zwackel-sim: runs the game without a window from a seed and a key script, optionally writing
-// a trace of every tick, and reports how fast the ticks ran.
+// a trace of every tick and the sounds it plays, and reports how fast the ticks ran.
 #include <cinttypes>
 #include <cstdio>
 #include <exception>
@@ -99,15 +99,23 @@ int run(const char* argv0, const std::vector<std::string>& args) {
     output = std::make_unique<TraceOutput>(*options.tracePath);
     writer = std::make_unique<TraceWriter>(output->file());
   }
+  std::unique_ptr<TraceOutput> sounds;
+  if (options.soundsPath) sounds = std::make_unique<TraceOutput>(*options.soundsPath, "sounds");
   // Large: the whole game with its actors lives in it.
-  auto simulation = std::make_unique<Simulation>(options, script, writer.get(), dataFolder);
+  auto simulation = std::make_unique<Simulation>(options, script, writer.get(), dataFolder,
+                                                 sounds ? sounds->file() : nullptr);
   std::optional<PlaybackResult> played;
   if (recording) played = simulation->play(*recording);
   RunSummary summary = played ? played->summary : simulation->run();
   if (writer && writer->failed())
     throw InputError("cannot write trace " + zw::printable(*options.tracePath));
+  if (sounds && std::ferror(sounds->file()))
+    throw InputError("cannot write sounds " + zw::printable(*options.soundsPath));
   if (output) output->commit();
-  if (!options.quiet && !options.traceToStdout()) printSummary(summary, played);
+  if (sounds) sounds->commit();
+  if (!options.quiet && !options.traceToStdout() && !options.soundsToStdout()) {
+    printSummary(summary, played);
+  }
   return played ? judge(*played, *recording, *options.playPath) : 0;
 }
 

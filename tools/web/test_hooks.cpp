@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "game/build_info.h"
 #include "game/recording.h"
 #include "platform/web/web_canvas.h"
 #include "rules/game.h"
@@ -16,6 +17,7 @@ namespace zw {
 namespace {
 
 TestHooks* active = nullptr;
+TestRecording* activeRecording = nullptr;
 
 // clang-format off
 // -1 when the address has no usable seed: it must be written as plain decimal digits.
@@ -42,7 +44,7 @@ bool TestHooks::takeStep() {
     stepTaken_ = false;
   }
   if (pending_.empty()) return false;
-  holdAndPress(pending_.front().tickKeys(), keys_);
+  if (pending_.front()) holdAndPress(pending_.front()->tickKeys(), keys_);
   pending_.pop_front();
   stepTaken_ = true;
   return true;
@@ -50,16 +52,18 @@ bool TestHooks::takeStep() {
 
 void TestHooks::queue(const std::string& script) {
   sim::KeyScript parsed = sim::parseKeyScript(script, "script");
-  std::deque<sim::KeyLine> lines;
+  std::deque<std::optional<sim::KeyLine>> lines;
   for (std::uint64_t tick = 1; !parsed.atEnd(); ++tick) {
     lines.push_back(parsed.next());
-    if (lines.back().newGame) {
+    if (lines.back()->newGame) {
       throw sim::InputError("script:" + std::to_string(tick) +
                             ": NEW is not played here; press Enter on the title screen");
     }
   }
   pending_.insert(pending_.end(), lines.begin(), lines.end());
 }
+
+void TestHooks::queueSteps(int steps) { pending_.insert(pending_.end(), std::size_t(steps), {}); }
 
 std::string TestHooks::takeRecordedStates() {
   std::string states;
@@ -77,9 +81,23 @@ std::vector<std::uint8_t> TestHooks::uploadedSheet(bool sprites, bool smoothed) 
   return canvas_.uploadedPixels(sprites ? *game_.spriteSheet : *game_.tileSheet, smoothed);
 }
 
-ActiveTestHooks::ActiveTestHooks(TestHooks& hooks) { active = &hooks; }
+TestRecording::TestRecording(Keyboard& keyboard, const TestSeededRandom& random)
+    : random_(random), recorder_(text_, keyboard, random, kVersion) {}
 
-ActiveTestHooks::~ActiveTestHooks() { active = nullptr; }
+const std::string& TestRecording::finish() {
+  recorder_.finish();
+  return text_.text;
+}
+
+ActiveTestHooks::ActiveTestHooks(TestHooks& hooks, TestRecording* recording) {
+  active = &hooks;
+  activeRecording = recording;
+}
+
+ActiveTestHooks::~ActiveTestHooks() {
+  active = nullptr;
+  activeRecording = nullptr;
+}
 
 }  // namespace zw
 
@@ -107,6 +125,21 @@ EMSCRIPTEN_KEEPALIVE int zwackel_step(const char* script) {
     return -1;
   }
   return int(zw::active->pendingSteps());
+}
+
+// Queues `steps` steps that leave the keys to the page; returns the steps now queued, or -1 when
+// the page is not in test mode.
+EMSCRIPTEN_KEEPALIVE int zwackel_run(int steps) {
+  if (!zw::active || !zw::active->stepping() || steps < 0) return -1;
+  zw::active->queueSteps(steps);
+  return int(zw::active->pendingSteps());
+}
+
+// The run as recorded so far, ended: nothing is recorded after it. Empty outside test mode.
+EMSCRIPTEN_KEEPALIVE const char* zwackel_recording() {
+  static std::string text;
+  text = zw::activeRecording ? zw::activeRecording->finish() : "";
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int zwackel_pending_steps() {

@@ -26,3 +26,5 @@ window.zwackelUploadedSheet = (sprites, smoothed) => {
   }
   return btoa(text);
 };
+window.zwackelRun = (steps) => Module._zwackel_run(steps);
+window.zwackelRecording = () => UTF8ToString(Module._zwackel_recording());
