@@ -24,7 +24,9 @@ Xvfb :$n -screen 0 800x700x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=:$n
 log=$(mktemp)
-WINEPREFIX=$prefix WINEDEBUG=trace+d3d9 WINEDLLOVERRIDES='mscoree,mshtml=' \
+mkdir -p "$prefix-home"
+HOME=$prefix-home WINEPREFIX=$prefix WINEDEBUG=trace+d3d9 \
+  WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' \
   /usr/lib/wine/wine64 "$game" --mute >/dev/null 2>"$log" &
 pid=$!
 stop() {
