@@ -12,6 +12,7 @@
 #       a copy of the game beside data without gfx.png shows a message box, says on standard
 #       error which file is missing, and ends with status 1 once the box is closed.
 # WINE_RUN runs a Windows program under the build's wine prefix; screenshots go to OUT_DIR.
+import contextlib
 import os
 import shutil
 import subprocess
@@ -79,6 +80,27 @@ class VirtualScreen:
 
     def xdotool(self, *arguments):
         return run(['xdotool', *arguments], env=self.environment())
+
+
+@contextlib.contextmanager
+def ended_at_last(process):
+    """The block's program, killed at its end if it still runs then (a check failed on the way)."""
+    try:
+        yield process
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.communicate()
+
+
+def close_message_box(screen, picture_path):
+    """Waits for the game's message box, keeps a picture of it in picture_path (its text cannot
+    be read back) and closes it with Enter."""
+    box = screen.xdotool('search', '--sync', '--name', '^Zwackel$').split()[0]
+    time.sleep(1)
+    pictures.write_png(screen.screenshot(), picture_path)
+    screen.xdotool('windowfocus', '--sync', box)
+    screen.xdotool('key', 'Return')
 
 
 def game_picture(screen, wait_until, what, seconds=90):
@@ -188,7 +210,7 @@ def play(wine_run, game, reference_path, out_dir):
         env['SDL_AUDIODRIVER'] = 'dummy'
         process = subprocess.Popen([wine_run, game, '--mute'], env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
-        try:
+        with ended_at_last(process):
             title = game_picture(screen, lambda p: p.at(300, 590) == BACKDROP, 'title')
             # Let the first frames settle, then compare a fresh one.
             time.sleep(1)
@@ -211,10 +233,6 @@ def play(wine_run, game, reference_path, out_dir):
             game_picture(screen, lambda p: p.at(300, 590) == BACKDROP, 'title', 30)
             screen.xdotool('key', 'Escape')
             _, errors = process.communicate(timeout=60)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.communicate()
     if process.returncode != 0:
         raise Failure(f'the game ended with status {process.returncode}: {errors}')
     print('Escape, Escape: back to the title screen, then the game ended with status 0')
@@ -240,17 +258,9 @@ def no_gfx(wine_run, game, out_dir):
         env.pop('ZWACKEL_DATA', None)
         process = subprocess.Popen([wine_run, lone], cwd=folder, env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
-        try:
-            box = screen.xdotool('search', '--sync', '--name', '^Zwackel$').split()[0]
-            time.sleep(1)
-            pictures.write_png(screen.screenshot(), os.path.join(out_dir, 'no-gfx-message.png'))
-            screen.xdotool('windowfocus', '--sync', box)
-            screen.xdotool('key', 'Return')
+        with ended_at_last(process):
+            close_message_box(screen, os.path.join(out_dir, 'no-gfx-message.png'))
             _, errors = process.communicate(timeout=60)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.communicate()
     if process.returncode != 1 or 'gfx.png' not in errors:
         raise Failure(f'status {process.returncode}, standard error: {errors!r}')
     print(f'no gfx.png: a message box, then status 1; standard error: {errors.strip()}')

@@ -228,7 +228,7 @@ def record_a_game(wine, screen, mode, reference, recording, out_dir):
     (Enter, walking east, F12 for a screenshot, Escape twice)."""
     game_check.help_seen_before()
     process = wine.start(mode.game, '--mute', '--record', recording, display=screen.display)
-    try:
+    with game_check.ended_at_last(process):
         title = game_check.game_picture(screen, lambda p: p.at(300, 590) == game_check.BACKDROP,
                                         'title')
         time.sleep(1)
@@ -249,10 +249,6 @@ def record_a_game(wine, screen, mode, reference, recording, out_dir):
                                 'title', 30)
         screen.xdotool('key', 'Escape')
         _, errors = process.communicate(timeout=60)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.communicate()
     if process.returncode != 0:
         raise Failure(f'the installed game ended with status {process.returncode}: {errors}')
 
@@ -314,12 +310,8 @@ def open_recordings(wine, screen, mode, command, recording, ticks, fingerprint):
             program, rest = re.match(r'^"([^"]+)" (.*)$', command.replace('%1', path)).groups()
             arguments = [a.strip('"') for a in re.findall(r'"[^"]*"|\S+', rest)]
             process = wine.start(program, *arguments, display=screen.display)
-        try:
+        with game_check.ended_at_last(process):
             watch(wine, screen, process, path.rsplit('\\', 1)[1], ticks, whole)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.communicate()
 
 
 def silent(wine, installer, reference_path, out_dir):

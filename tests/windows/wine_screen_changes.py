@@ -122,7 +122,7 @@ def screen_changes(wine_run, game, out_dir, renderer=None):
             env['SDL_RENDER_DRIVER'] = renderer
         process = subprocess.Popen([wine_run, game, '--mute'], env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
-        try:
+        with check.ended_at_last(process):
             card = card_picture(screen)
             pictures.write_png(card, os.path.join(out_dir, 'first-start-card.png'))
             window = screen.xdotool('search', '--sync', '--name', '^Zwackel').split()[0]
@@ -134,10 +134,6 @@ def screen_changes(wine_run, game, out_dir, renderer=None):
                 watch_change(screen, key, before, after, out_dir)
             screen.xdotool('key', 'Escape')
             _, errors = process.communicate(timeout=60)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.communicate()
     if process.returncode != 0:
         raise check.Failure(f'the game ended with status {process.returncode}: {errors}')
     check_line_ends()

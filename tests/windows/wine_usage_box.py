@@ -8,11 +8,9 @@
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pictures  # noqa: E402
 import wine_game_check as check  # noqa: E402
 
 
@@ -21,18 +19,9 @@ def usage_box(wine_run, parent, game, out_dir):
         process = subprocess.Popen([wine_run, parent, game, '--no-such-option'],
                                    env=screen.environment(), stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
-        try:
-            box = screen.xdotool('search', '--sync', '--name', '^Zwackel$').split()[0]
-            # The box's text cannot be read back; its screenshot shows it.
-            time.sleep(1)
-            pictures.write_png(screen.screenshot(), os.path.join(out_dir, 'usage-box.png'))
-            screen.xdotool('windowfocus', '--sync', box)
-            screen.xdotool('key', 'Return')
+        with check.ended_at_last(process):
+            check.close_message_box(screen, os.path.join(out_dir, 'usage-box.png'))
             shown, _ = process.communicate(timeout=60)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.communicate()
     if 'status 2\n' not in shown:
         raise check.Failure(f'after the box: {shown!r}')
     print(f'an unknown option without a console: a message box, then {shown.strip()}')
