@@ -31,6 +31,18 @@ export class Fingers {
     await this.send('touchEnd', [{ id, x: at.x, y: at.y }]);
   }
 
+  // Finger `id` on the walking pad's way `way` (put down, or slid there if it is down already),
+  // or lifted for no way.
+  async walk(id, way) {
+    if (way) {
+      const at = await padWay(this.page, way);
+      if (this.down.has(id)) await this.slide(id, at);
+      else await this.put(id, at);
+    } else if (this.down.has(id)) {
+      await this.lift(id);
+    }
+  }
+
   // A quick tap with a finger of its own.
   async tap(at, id = 99) {
     await this.put(id, at);

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openBrowser, openPage, phonePortrait, screenshot, waitFor,
          waitForPhase } from './browser.mjs';
-import { buttonFor, Fingers, kWays, padWay } from './fingers.mjs';
+import { buttonFor, Fingers, kWays } from './fingers.mjs';
 import { scratchFile, simulate, stateText, SteppedGame, tickRecords,
          waitForScene } from './simulator.mjs';
 
@@ -38,13 +38,7 @@ test('a session by touch alone is tick for tick what zwackel-sim replays of its 
   // button with a second finger before the part's first tick.
   async function walk(parts, resumed = false) {
     for (const [index, part] of parts.entries()) {
-      if (part.way) {
-        const at = await padWay(page, part.way);
-        if (fingers.down.has(1)) await fingers.slide(1, at);
-        else await fingers.put(1, at);
-      } else if (fingers.down.has(1)) {
-        await fingers.lift(1);
-      }
+      await fingers.walk(1, part.way);
       if (part.drop) await tap('Space');
       await game.play({ steps: part.ticks });
       for (let tick = 0; tick < part.ticks; ++tick) {

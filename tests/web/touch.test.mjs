@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { openBrowser, openPage, phoneLandscape, phonePortrait, screenshot, sleep, waitFor,
          waitForPhase } from './browser.mjs';
-import { buttonFor, Fingers, kWays, middleOf, overlayShown, padWay } from './fingers.mjs';
+import { buttonFor, Fingers, kWays, middleOf, overlayShown } from './fingers.mjs';
 import { scratchFile, simulate, stateText, SteppedGame, tickRecords,
          waitForScene } from './simulator.mjs';
 
@@ -65,13 +65,7 @@ function planLines(plan) {
 // Plays the plan on the overlay of a stepped game: finger 1 walks, finger 2 drops.
 async function playPlan(page, game, fingers, plan) {
   for (const part of plan) {
-    if (part.way) {
-      const at = await padWay(page, part.way);
-      if (fingers.down.has(1)) await fingers.slide(1, at);
-      else await fingers.put(1, at);
-    } else if (fingers.down.has(1)) {
-      await fingers.lift(1);
-    }
+    await fingers.walk(1, part.way);
     if (part.tap) await fingers.tap(await buttonFor(page, part.tap), 2);
     if (part.hold) await fingers.put(2, await buttonFor(page, part.hold));
     await game.play({ steps: part.ticks });
