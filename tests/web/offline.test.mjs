@@ -15,6 +15,9 @@ import { openBrowser, openPage, screenshot, sourceDir, waitFor, waitForPhase, wa
 import { decodePng } from './png.mjs';
 
 const kBackdrop = [169, 0, 0];
+// How long the browser may take to keep a build's files, or to give up asking a server that is
+// gone: on two busy cores, with the game drawing on the processor, each of these takes seconds.
+const kSlowWork = 90000;
 const kShipped = ['zwackel.html', 'zwackel.js', 'zwackel.wasm', 'zwackel.data', 'touch_controls.js',
                   'zwackel-sw.js', 'zwackel.webmanifest', 'icons', 'sfx'];
 
@@ -64,7 +67,7 @@ test('a second visit starts without a network; a new build is played on the next
   await waitFor(page, async (name, count) => {
     const cache = await window.caches.open(name);
     return (await cache.keys()).length === count;
-  }, 'the files kept', 20000, `zwackel-${build}`, files);
+  }, 'the files kept', kSlowWork, `zwackel-${build}`, files);
 
   networkDown();
   await page.reload();
@@ -88,7 +91,7 @@ test('a second visit starts without a network; a new build is played on the next
   await waitFor(page, async () => {
     const names = await window.caches.keys();
     return names.length === 1 && names[0] === 'zwackel-rebuilt';
-  }, 'the old files thrown away');
+  }, 'the old files thrown away', kSlowWork);
   assert.deepEqual(await caches(page), { 'zwackel-rebuilt': files });
 
   networkDown();
