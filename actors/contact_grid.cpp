@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "actors/snapshot_place.h"
+
 namespace zw {
 
 namespace {
@@ -67,17 +69,6 @@ int ContactGrid::bucketRow(std::int64_t y) const {
   return clampedBucket(y, bucketShift_, bucketRows_);
 }
 
-int ContactGrid::filedPlaceOf(const Actor& actor) const {
-  const int place = actor.snapshotPlace;
-  if (place < 0 || std::size_t(place) >= entries_.size()) return -1;
-  return entries_[std::size_t(place)].actor->get() == &actor ? place : -1;
-}
-
-int ContactGrid::placeOf(const Actor& actor) const {
-  const int place = filedPlaceOf(actor);
-  return place >= 0 && !entries_[std::size_t(place)].left ? place : -1;
-}
-
 bool ContactGrid::fill(ActorList& actors, int width, int height) {
   clear();
   bucketShift_ = bucketShiftFor(width, height, actors.count());
@@ -87,7 +78,7 @@ bool ContactGrid::fill(ActorList& actors, int width, int height) {
   bucketStart_.assign(buckets + 1, 0);
   bool listedTwice = false;
   actors.forEachIndexing([&](const ActorPtr& actor) {
-    if (listedTwice || filedPlaceOf(*actor) >= 0) {
+    if (listedTwice || filedPlaceIn(entries_, *actor) >= 0) {
       listedTwice = true;
       return;
     }
@@ -130,7 +121,7 @@ void ContactGrid::sortIntoBuckets() {
 }
 
 void ContactGrid::meet(const ActorPtr& a) {
-  const int own = placeOf(*a);
+  const int own = placeIn(entries_, *a);
   if (own >= 0) {
     Entry& entry = entries_[std::size_t(own)];
     const auto slot = std::size_t(entry.slot);

@@ -61,10 +61,6 @@ class ContactGrid {
 
   int bucketColumn(std::int64_t x) const;
   int bucketRow(std::int64_t y) const;
-  // The place `actor` was filed at in this pass, or -1.
-  int filedPlaceOf(const Actor& actor) const;
-  // The snapshot place of `actor`, or -1 when it is not in the snapshot (or has left it).
-  int placeOf(const Actor& actor) const;
   void sortIntoBuckets();
 
   std::vector<Entry> entries_;

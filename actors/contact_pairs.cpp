@@ -6,6 +6,8 @@
 #include <cassert>
 #include <limits>
 
+#include "actors/snapshot_place.h"
+
 namespace zw {
 
 namespace {
@@ -51,17 +53,6 @@ bool ContactPairs::suits(std::size_t actors, int width, int height) {
 int ContactPairs::bucketColumn(std::int64_t x) const { return clampedBucket(x, columns_); }
 int ContactPairs::bucketRow(std::int64_t y) const { return clampedBucket(y, rows_); }
 
-int ContactPairs::filedPlaceOf(const Actor& actor) const {
-  const int place = actor.snapshotPlace;
-  if (place < 0 || std::size_t(place) >= entries_.size()) return -1;
-  return entries_[std::size_t(place)].actor->get() == &actor ? place : -1;
-}
-
-int ContactPairs::placeOf(const Actor& actor) const {
-  const int place = filedPlaceOf(actor);
-  return place >= 0 && !entries_[std::size_t(place)].left ? place : -1;
-}
-
 bool ContactPairs::fill(ActorList& actors, int width, int height) {
   clear();
   columns_ = bucketsFor(width);
@@ -70,7 +61,7 @@ bool ContactPairs::fill(ActorList& actors, int width, int height) {
   rowCounts_.assign(std::size_t(rows_) + 1, 0);
   bool listedTwice = false;
   actors.forEachIndexing([&](const ActorPtr& actor) {
-    if (listedTwice || filedPlaceOf(*actor) >= 0) {
+    if (listedTwice || filedPlaceIn(entries_, *actor) >= 0) {
       listedTwice = true;
       return;
     }
@@ -200,7 +191,7 @@ void ContactPairs::meetAny(const ActorPtr& a) {
     entries_[std::size_t(place)].actor->get()->contact = aAsPerson;
     lastMet = std::max(lastMet, place);
   };
-  const int own = placeOf(*a);
+  const int own = placeIn(entries_, *a);
   if (own >= frontier_) {
     // A turn in snapshot order: the places between the last such turn and this one were skipped.
     Entry& entry = entries_[std::size_t(own)];

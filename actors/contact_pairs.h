@@ -84,10 +84,6 @@ class ContactPairs {
   // The bucket of [column, row] as a number that grows along each row and then row by row, with
   // one column that holds nothing between one row's end and the next one's start.
   int keyOf(int column, int row) const { return row * (columns_ + 1) + column; }
-  // The place `actor` was filed at in this pass, or -1.
-  int filedPlaceOf(const Actor& actor) const;
-  // The snapshot place of `actor`, or -1 when it is not in the snapshot (or has left it).
-  int placeOf(const Actor& actor) const;
   void sortIntoBuckets();
   // Every pair within the reach of whichever comes first in the snapshot, as slots in found_;
   // false when there are more than a pass keeps.

@@ -13,28 +13,18 @@ game=${1:-build/zwackel}
 seconds=${2:-20}
 screen=${XVFB_SCREEN:-640x640x24}
 [ -e "$game" ] || { echo "cpu_use: $game not found; build first" >&2; exit 2; }
+source "$(dirname "$0")/game_on_screen.sh"
 run=()
-settings_seen='zwackel-settings 1\nhelp-seen on\n'
 home=$(mktemp -d)
 if [[ $game == *.exe ]]; then
   run=("${WINE_RUN:-build-windows/wine-run}")
-  prefix=$(sed -n "s/^export WINEPREFIX='\([^']*\)'.*/\1/p" "${run[0]}")
-  for roaming in "$prefix"/drive_c/users/*/AppData/Roaming; do
-    [ "${roaming#*/users/Public/}" = "$roaming" ] || continue
-    mkdir -p "$roaming/Zwackel/Zwackel"
-    printf "$settings_seen" >"$roaming/Zwackel/Zwackel/settings.txt"
-  done
+  card_seen_in_prefix "$(sed -n "s/^export WINEPREFIX='\([^']*\)'.*/\1/p" "${run[0]}")"
 else
-  mkdir -p "$home/zwackel"
-  printf "$settings_seen" >"$home/zwackel/settings.txt"
+  card_seen_in "$home/zwackel"
   export XDG_CONFIG_HOME=$home
 fi
 
-for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb :$n -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=:$n
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_screen "$screen"
 
 # Wine starts the Windows program in the process it was started as.
 "${run[@]}" "$game" --mute >/dev/null 2>&1 &
@@ -42,16 +32,11 @@ pid=$!
 stop() {
   if kill $pid 2>/dev/null; then sleep 0.3; fi
   kill -9 $pid 2>/dev/null || true
-  kill $xvfb 2>/dev/null || true
+  kill $virtual_screen 2>/dev/null || true
   rm -rf "$home"
 }
 trap stop EXIT
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --pid $pid 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "cpu_use: no game window appeared" >&2; exit 1; }
+wait_for_window $pid cpu_use
 
 ticks_per_second=$(getconf CLK_TCK)
 # User plus system time of the game so far, in clock ticks (fields 14 and 15 of its stat line;

@@ -6,23 +6,19 @@
 #   bench/wine_draw_calls.sh [GAME.exe [SECONDS]]   (from the repository root; GAME defaults to
 #                                                     build-windows/zwackel.exe)
 # Runs in the Windows build's wine prefix (build-windows/wine, made by its tests), as a player who
-# has seen the help card. Needs: xvfb xdotool wine64.
+# has seen the help card. Where OpenGL names a software rasterizer (as under Xvfb) the game shows
+# its frames with SDL's software renderer and Direct3D counts nothing: SDL_RENDER_DRIVER=direct3d
+# asks for Direct3D. Needs: xvfb xdotool x11-utils wine64.
 set -euo pipefail
 game=${1:-build-windows/zwackel.exe}
 seconds=${2:-5}
 [ -e "$game" ] || { echo "wine_draw_calls: $game not found; build first" >&2; exit 2; }
 prefix=$PWD/build-windows/wine
 [ -d "$prefix/drive_c" ] || { echo "wine_draw_calls: no wine prefix; run the Windows tests first" >&2; exit 2; }
-for roaming in "$prefix"/drive_c/users/*/AppData/Roaming; do
-  [ "${roaming#*/users/Public/}" = "$roaming" ] || continue
-  mkdir -p "$roaming/Zwackel/Zwackel"
-  printf 'zwackel-settings 1\nhelp-seen on\n' >"$roaming/Zwackel/Zwackel/settings.txt"
-done
+source "$(dirname "$0")/game_on_screen.sh"
+card_seen_in_prefix "$prefix"
 
-for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb :$n -screen 0 800x700x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=:$n
+start_virtual_screen 800x700x24
 log=$(mktemp)
 mkdir -p "$prefix-home"
 HOME=$prefix-home WINEPREFIX=$prefix WINEDEBUG=trace+d3d9 \
@@ -32,16 +28,11 @@ pid=$!
 stop() {
   if kill $pid 2>/dev/null; then sleep 0.3; fi
   kill -9 $pid 2>/dev/null || true
-  kill $xvfb 2>/dev/null || true
+  kill $virtual_screen 2>/dev/null || true
   rm -f "$log"
 }
 trap stop EXIT
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --pid $pid 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "wine_draw_calls: no game window appeared" >&2; exit 1; }
+wait_for_window $pid wine_draw_calls
 
 # Prints the draw calls a frame over the next $seconds seconds, from the trace's new lines.
 measure() {

@@ -19,12 +19,7 @@ fs::path saveScreenshot(const fs::path& folder, const std::vector<std::uint8_t>&
     std::strftime(stamp, sizeof stamp, "Zwackel-%Y-%m-%d-%H-%M-%S", local);
   }
   // Zwackel-2026-12-14-19-05-03.png, then Zwackel-2026-12-14-19-05-03-2.png, ...
-  const auto name = [&](int n) {
-    std::string file = stamp;
-    if (n > 1) file.append(1, '-').append(std::to_string(n));
-    return folder / file.append(".png");
-  };
-  return writePngUnderFreeName(name, rgba, width, height);
+  return writePngUnderFreeName(numberedNames(folder / stamp, ".png"), rgba, width, height);
 }
 
 }  // namespace zw

@@ -48,13 +48,8 @@ bool SettingsStore::keepAside(const std::string& name) {
   }
   std::error_code error;
   if (now != readBytes_ || !fs::exists(fs::symlink_status(*path_, error))) return true;
-  const fs::path base = fs::path(*path_) += keepAsideSuffix_;
   try {
-    moveToFreeName(*path_, [&base](int n) {
-      fs::path aside = base;
-      if (n > 1) aside += std::string(1, '-').append(std::to_string(n));
-      return aside;
-    });
+    moveToFreeName(*path_, numberedNames(fs::path(*path_) += keepAsideSuffix_));
     return true;
   } catch (const AtomicWriteError& e) {
     tell_("cannot keep the settings file " + name + " aside: " + e.what() +

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -181,6 +182,15 @@ fs::path writeFileUnderFreeName(const NameSeries& names, std::string_view bytes)
     fs::remove(temporary, error);
     throw;
   }
+}
+
+NameSeries numberedNames(fs::path stem, std::string extension) {
+  return [stem = std::move(stem), extension = std::move(extension)](int n) {
+    fs::path name = stem;
+    // Appended in two steps: GCC 12 warns of a false overlap in "-" + std::to_string(n).
+    if (n > 1) name += std::string(1, '-').append(std::to_string(n));
+    return name += extension;
+  };
 }
 
 fs::path moveToFreeName(const fs::path& from, const NameSeries& names) {

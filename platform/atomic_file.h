@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace zw {
@@ -25,6 +26,10 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 // The n-th name to try for a new file, from 1 on (a name, then the same with -2, -3, ...).
 using NameSeries = std::function<std::filesystem::path(int n)>;
+
+// `stem` + `extension`, then the same with -2, -3, ... before the extension:
+// Zwackel-2026-12-14-19-05-03.png, Zwackel-2026-12-14-19-05-03-2.png, ...
+NameSeries numberedNames(std::filesystem::path stem, std::string extension = "");
 
 // Writes `bytes` under the first name of `names` that is free when the file is moved there; a
 // name taken meanwhile by anyone (another copy of the game in the same second) is left alone and

@@ -5,6 +5,7 @@
 
 #include "game/app.h"
 #include "game/startup.h"
+#include "platform/png_writer.h"
 #include "platform/resource_error.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "rules/game.h"
@@ -25,10 +26,10 @@ int main(int argc, char** argv) {
     Game game({target.canvas(), keyboard, clock, random, sound});
     startUp(game, sheets);
     App(game).step();
-    if (!target.savePng(argv[1])) {
-      std::fprintf(stderr, "desktop_title: cannot write %s\n", argv[1]);
-      return 1;
-    }
+    writePng(argv[1], target.canvas().readPixels(), Game::screenWidth, Game::screenHeight);
+  } catch (const PngWriteError& e) {
+    std::fprintf(stderr, "desktop_title: cannot write %s: %s\n", argv[1], e.what());
+    return 1;
   } catch (const ResourceError& e) {
     std::fprintf(stderr, "desktop_title: %s\n", e.what());
     return 1;

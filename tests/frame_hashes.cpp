@@ -59,7 +59,9 @@ FrameTarget offscreenFrames(OffscreenTarget& target) {
             }
             return hash.value();
           },
-          [&target](const std::string& path) { target.savePng(path.c_str()); }};
+          [&target](const std::string& path) {
+            writePng(path, target.canvas().readPixels(), Game::screenWidth, Game::screenHeight);
+          }};
 }
 
 // The game's window: the colours its output holds right before each present are hashed. A window

@@ -45,7 +45,7 @@ LAYERS = {
 # Where a library's headers may be included.
 LIBRARIES = {
     "SDL": BACKENDS + ["main", "tools/sim", "tools/windows"],
-    "png": ["platform", "platform/sdl", "tools", "tools/art", "tools/art/measure"],
+    "png": ["platform", "tools", "tools/art", "tools/art/measure"],
     "emscripten": ["platform/web", "main", "tools/web"],
 }
 LEFT_OUT = ("tests", "bench", "build")

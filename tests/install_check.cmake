@@ -18,19 +18,8 @@ macro(run_elsewhere)
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endmacro()
 
-function(require_tool variable name package)
-  find_program(${variable} ${name})
-  if(NOT ${variable})
-    message(FATAL_ERROR "${name} not found: install ${package} (tools/setup.sh test does)")
-  endif()
-endfunction()
-
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR
-                        ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
-                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/install_support.cmake")
+install_into_prefix("${prefix}")
 
 # --- The layout: these files and nothing else -------------------------------------------------
 set(icon_sizes 32 48 64 128 256)

@@ -10,19 +10,13 @@ set(files "${WORK}/files")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${files}" "${WORK}/home" "${WORK}/data-home" "${WORK}/config")
 
-foreach(tool xdg-mime gio mimetype update-mime-database update-desktop-database)
-  find_program(found_${tool} ${tool})
-  if(NOT found_${tool})
-    message(FATAL_ERROR "${tool} not found: tools/setup.sh test installs it")
-  endif()
-endforeach()
-
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR
-                        ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
-                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/install_support.cmake")
+require_tool(found_xdg-mime xdg-mime xdg-utils)
+require_tool(found_gio gio libglib2.0-bin)
+require_tool(found_mimetype mimetype libfile-mimeinfo-perl)
+require_tool(found_update-mime-database update-mime-database shared-mime-info)
+require_tool(found_update-desktop-database update-desktop-database desktop-file-utils)
+install_into_prefix("${prefix}")
 
 # The files a player might double-click: a recording, the same renamed without its extension
 # (found by its first line), and a text file that is no recording.

@@ -36,9 +36,13 @@ TEST(WebKeyCodes, TheListTheOverlayReadsNumbersEveryCodeAsItsIndex) {
     EXPECT_EQ(gameCodeIndex(code), index) << code;
     EXPECT_EQ(gameCodeName(index), code);
     EXPECT_TRUE(gameKeyForCode(code).has_value()) << code;
+    EXPECT_EQ(gameKeyForCodeIndex(index), gameKeyForCode(code)) << code;
   }
   EXPECT_EQ(index, gameCodeCount());
-  for (int outside : {-1, gameCodeCount(), 1000}) EXPECT_EQ(gameCodeName(outside), "") << outside;
+  for (int outside : {-1, gameCodeCount(), 1000}) {
+    EXPECT_EQ(gameCodeName(outside), "") << outside;
+    EXPECT_EQ(gameKeyForCodeIndex(outside), std::nullopt) << outside;
+  }
   EXPECT_EQ(gameCodeIndex("KeyQ"), std::nullopt);
 }
 

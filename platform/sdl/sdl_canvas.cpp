@@ -2,9 +2,6 @@
 // drawn. In memory, the calls go to the frame drawing, which has SDL draw what it cannot.
 #include "platform/sdl/sdl_canvas.h"
 
-#include <png.h>
-
-#include <cstring>
 #include <string>
 
 #include "platform/font.h"
@@ -369,18 +366,6 @@ std::uint32_t OffscreenTarget::pixel(int x, int y) {
   const std::uint8_t* p = row + std::ptrdiff_t(x) * 4;
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
          p[3];
-}
-
-bool OffscreenTarget::savePng(const char* path) {
-  canvas_->finishDrawing();
-  SDL_RenderFlush(renderer_.get());
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = png_uint_32(surface_->w);
-  png.height = png_uint_32(surface_->h);
-  png.format = PNG_FORMAT_RGBA;
-  return png_image_write_to_file(&png, path, 0, surface_->pixels, surface_->pitch, nullptr) != 0;
 }
 
 }  // namespace zw

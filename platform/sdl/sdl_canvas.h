@@ -124,8 +124,6 @@ class OffscreenTarget {
   SdlCanvas& canvas() { return *canvas_; }
   // RGBA of one pixel of the back buffer.
   std::uint32_t pixel(int x, int y);
-  // Saves the back buffer as a PNG (to look at a test's picture).
-  bool savePng(const char* path);
 
  private:
   SdlSurfacePtr surface_;

@@ -238,30 +238,17 @@ void Window::showCard(const std::vector<std::uint8_t>& rgba) {
                                         : std::function<bool(Key)>());
 }
 
-void Window::setTitleHint(std::vector<std::uint8_t> rgba) {
-  titleHint_ = std::move(rgba);
-  titleHintShown_ = false;
-  screen_->setLayer(Layer::Hint, {});
+void Window::setStandIn(TitleStandIn& standIn, std::vector<std::uint8_t> rgba) {
+  standIn.rgba = std::move(rgba);
+  standIn.shown = false;
+  screen_->setLayer(standIn.layer, {});
 }
 
-void Window::showTitleHint(bool wanted) {
-  const bool shown = wanted && fullscreen() && !titleHint_.empty();
-  if (shown == titleHintShown_) return;
-  titleHintShown_ = shown;
-  screen_->setLayer(Layer::Hint, shown ? titleHint_ : std::vector<std::uint8_t>{});
-}
-
-void Window::setNotice(std::vector<std::uint8_t> rgba) {
-  notice_ = std::move(rgba);
-  noticeShown_ = false;
-  screen_->setLayer(Layer::Notice, {});
-}
-
-void Window::showNotice(bool wanted) {
-  const bool shown = wanted && fullscreen() && !notice_.empty();
-  if (shown == noticeShown_) return;
-  noticeShown_ = shown;
-  screen_->setLayer(Layer::Notice, shown ? notice_ : std::vector<std::uint8_t>{});
+void Window::showStandIn(TitleStandIn& standIn, bool wanted) {
+  const bool shown = wanted && fullscreen() && !standIn.rgba.empty();
+  if (shown == standIn.shown) return;
+  standIn.shown = shown;
+  screen_->setLayer(standIn.layer, shown ? standIn.rgba : std::vector<std::uint8_t>{});
 }
 
 void Window::keyEvent(const SDL_Event& event) {

@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/key_controls.h"
 #include "platform/keyboard.h"
+#include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_ptrs.h"
 
 union SDL_Event;
@@ -22,7 +24,6 @@ namespace zw {
 
 class Gamepads;
 class Image;
-class Screen;
 
 // What the player asks of the program rather than of the game; none of it is a game key.
 enum class WindowCommand {
@@ -85,16 +86,14 @@ class Window {
   // Escape gives WindowCommand::Help and R WindowCommand::SteadyColours instead.
   void showCard(const std::vector<std::uint8_t>& rgba);
   bool cardShown() const { return cardShown_; }
-  // A picture (RGBA, the picture's size, with transparency) that stands in for the window's
-  // title where that cannot be seen: showTitleHint(true) lays it over the game's picture while
-  // the window is in fullscreen, showTitleHint(false) takes it away. It takes no keys.
-  void setTitleHint(std::vector<std::uint8_t> rgba);
-  void showTitleHint(bool wanted);
-  // A notice (RGBA, the picture's size, with transparency) that stands in for the window's title
-  // the same way, laid over the hint: showNotice(true) lays it over the game's picture while the
-  // window is in fullscreen, showNotice(false) takes it away. It takes no keys.
-  void setNotice(std::vector<std::uint8_t> rgba);
-  void showNotice(bool wanted);
+  // Pictures (RGBA, the picture's size, with transparency) that stand in for the window's title
+  // where that cannot be seen: the hint that F1 opens the help, and over it a notice of what just
+  // happened. show...(true) lays one over the game's picture while the window is in fullscreen,
+  // show...(false) takes it away. They take no keys.
+  void setTitleHint(std::vector<std::uint8_t> rgba) { setStandIn(titleHint_, std::move(rgba)); }
+  void showTitleHint(bool wanted) { showStandIn(titleHint_, wanted); }
+  void setNotice(std::vector<std::uint8_t> rgba) { setStandIn(notice_, std::move(rgba)); }
+  void showNotice(bool wanted) { showStandIn(notice_, wanted); }
 
  private:
   class WindowKeyboard : public Keyboard {
@@ -129,6 +128,14 @@ class Window {
   void keyEvent(const SDL_Event& event);
   void windowEvent(const SDL_Event& event);
   void followDisplay();
+  // A picture standing in for the title, and whether it lies over the game's picture now.
+  struct TitleStandIn {
+    Layer layer;
+    std::vector<std::uint8_t> rgba;
+    bool shown = false;
+  };
+  void setStandIn(TitleStandIn& standIn, std::vector<std::uint8_t> rgba);
+  void showStandIn(TitleStandIn& standIn, bool wanted);
 
   VideoSubsystem video_;
   SdlWindowPtr window_;
@@ -142,10 +149,8 @@ class Window {
   std::uint64_t lastPumped_ = 0;  // SDL's milliseconds
   std::vector<WindowCommand> commands_;
   bool cardShown_ = false;
-  std::vector<std::uint8_t> titleHint_;
-  bool titleHintShown_ = false;
-  std::vector<std::uint8_t> notice_;
-  bool noticeShown_ = false;
+  TitleStandIn titleHint_{Layer::Hint, {}};
+  TitleStandIn notice_{Layer::Notice, {}};
 };
 
 }  // namespace zw

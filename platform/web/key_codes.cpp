@@ -24,7 +24,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 23> kCodes = {{
 std::optional<Key> gameKeyForCode(std::string_view code) {
   const std::optional<int> index = gameCodeIndex(code);
   if (!index) return std::nullopt;
-  return kCodes[std::size_t(*index)].second;
+  return gameKeyForCodeIndex(*index);
 }
 
 int gameCodeCount() { return int(kCodes.size()); }
@@ -39,6 +39,11 @@ std::optional<int> gameCodeIndex(std::string_view code) {
 std::string_view gameCodeName(int index) {
   if (index < 0 || index >= gameCodeCount()) return {};
   return kCodes[std::size_t(index)].first;
+}
+
+std::optional<Key> gameKeyForCodeIndex(int index) {
+  if (index < 0 || index >= gameCodeCount()) return std::nullopt;
+  return kCodes[std::size_t(index)].second;
 }
 
 std::string gameCodeList() {

@@ -19,6 +19,7 @@ std::optional<Key> gameKeyForCode(std::string_view code);
 int gameCodeCount();
 std::optional<int> gameCodeIndex(std::string_view code);
 std::string_view gameCodeName(int index);  // empty for a number out of range
+std::optional<Key> gameKeyForCodeIndex(int index);  // none for a number out of range
 // Every code in the order of their numbers, separated by spaces, for the page's script.
 std::string gameCodeList();
 

@@ -8,7 +8,7 @@ namespace zw {
 bool PageControls::keyDown(std::string_view code) {
   const std::optional<int> index = gameCodeIndex(code);
   if (!index) return false;
-  controls_.press({kKeyboardDevice, *index}, *gameKeyForCode(code));
+  controls_.press({kKeyboardDevice, *index}, *gameKeyForCodeIndex(*index));
   return true;
 }
 
@@ -20,7 +20,7 @@ bool PageControls::keyUp(std::string_view code) {
 }
 
 void PageControls::touch(int codeIndex, bool down) {
-  const std::optional<Key> key = gameKeyForCode(gameCodeName(codeIndex));
+  const std::optional<Key> key = gameKeyForCodeIndex(codeIndex);
   if (!key) return;
   if (down) {
     controls_.press({kTouchDevice, codeIndex}, *key);

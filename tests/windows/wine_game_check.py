@@ -41,6 +41,19 @@ class Failure(Exception):
     pass
 
 
+def reported(check, *arguments, out_dir=None):
+    """Runs check(*arguments), first making the folder its pictures go to: the script's status,
+    0 when the check passes, 1 with the reason on standard error when it fails."""
+    try:
+        if out_dir:
+            os.makedirs(out_dir, exist_ok=True)
+        check(*arguments)
+    except (Failure, ValueError, OSError, subprocess.SubprocessError) as e:
+        print(f'FAILED: {e}', file=sys.stderr)
+        return 1
+    return 0
+
+
 def run(command, **options):
     return subprocess.run(command, check=True, capture_output=True, text=True, **options).stdout
 
@@ -268,22 +281,14 @@ def no_gfx(wine_run, game, out_dir):
 
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else ''
-    try:
-        if command == 'play' and len(sys.argv) == 6:
-            os.makedirs(sys.argv[5], exist_ok=True)
-            play(*sys.argv[2:6])
-        elif command == 'console' and len(sys.argv) == 6:
-            console(*sys.argv[2:6])
-        elif command == 'no_gfx' and len(sys.argv) == 5:
-            os.makedirs(sys.argv[4], exist_ok=True)
-            no_gfx(*sys.argv[2:5])
-        else:
-            print(__doc__ or 'usage: see the head of this file', file=sys.stderr)
-            return 2
-    except (Failure, ValueError, subprocess.SubprocessError) as e:
-        print(f'FAILED: {e}', file=sys.stderr)
-        return 1
-    return 0
+    if command == 'play' and len(sys.argv) == 6:
+        return reported(play, *sys.argv[2:6], out_dir=sys.argv[5])
+    if command == 'console' and len(sys.argv) == 6:
+        return reported(console, *sys.argv[2:6])
+    if command == 'no_gfx' and len(sys.argv) == 5:
+        return reported(no_gfx, *sys.argv[2:5], out_dir=sys.argv[4])
+    print(__doc__ or 'usage: see the head of this file', file=sys.stderr)
+    return 2
 
 
 if __name__ == '__main__':

@@ -431,22 +431,16 @@ def click_through_both(wine, screen, mode, installer, out_dir):
 
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else ''
-    try:
-        if command == 'prefix' and len(sys.argv) == 5:
-            make_prefix(Wine(*sys.argv[2:5]))
-        elif command == 'silent' and len(sys.argv) == 8:
-            os.makedirs(sys.argv[7], exist_ok=True)
-            silent(Wine(*sys.argv[2:5]), *sys.argv[5:8])
-        elif command == 'pages' and len(sys.argv) == 8:
-            os.makedirs(sys.argv[6], exist_ok=True)
-            pages(Wine(*sys.argv[2:5]), *sys.argv[5:8])
-        else:
-            print(__doc__ or 'usage: see the head of this file', file=sys.stderr)
-            return 2
-    except (Failure, ValueError, OSError, subprocess.SubprocessError) as e:
-        print(f'FAILED: {e}', file=sys.stderr)
-        return 1
-    return 0
+    if command == 'prefix' and len(sys.argv) == 5:
+        return game_check.reported(lambda: make_prefix(Wine(*sys.argv[2:5])))
+    if command == 'silent' and len(sys.argv) == 8:
+        return game_check.reported(lambda: silent(Wine(*sys.argv[2:5]), *sys.argv[5:8]),
+                                   out_dir=sys.argv[7])
+    if command == 'pages' and len(sys.argv) == 8:
+        return game_check.reported(lambda: pages(Wine(*sys.argv[2:5]), *sys.argv[5:8]),
+                                   out_dir=sys.argv[6])
+    print(__doc__ or 'usage: see the head of this file', file=sys.stderr)
+    return 2
 
 
 if __name__ == '__main__':

@@ -143,13 +143,7 @@ def main():
     if len(sys.argv) not in (4, 5):
         print('usage: wine_screen_changes.py WINE_RUN GAME OUT_DIR [RENDERER]', file=sys.stderr)
         return 2
-    os.makedirs(sys.argv[3], exist_ok=True)
-    try:
-        screen_changes(*sys.argv[1:])
-    except (check.Failure, ValueError, subprocess.SubprocessError) as e:
-        print(f'FAILED: {e}', file=sys.stderr)
-        return 1
-    return 0
+    return check.reported(screen_changes, *sys.argv[1:], out_dir=sys.argv[3])
 
 
 if __name__ == '__main__':

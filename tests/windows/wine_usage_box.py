@@ -31,13 +31,7 @@ def main():
     if len(sys.argv) != 5:
         print('usage: wine_usage_box.py WINE_RUN NO_CONSOLE_PARENT GAME OUT_DIR', file=sys.stderr)
         return 2
-    os.makedirs(sys.argv[4], exist_ok=True)
-    try:
-        usage_box(*sys.argv[1:5])
-    except (check.Failure, ValueError, subprocess.SubprocessError) as e:
-        print(f'FAILED: {e}', file=sys.stderr)
-        return 1
-    return 0
+    return check.reported(usage_box, *sys.argv[1:5], out_dir=sys.argv[4])
 
 
 if __name__ == '__main__':
